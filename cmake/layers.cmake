@@ -1,0 +1,28 @@
+# Each folder under src/ is one library that links only the layers below it.
+function(thistledown_layer name)
+  cmake_parse_arguments(LAYER "" "" "LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(thistledown_${name} STATIC ${sources})
+    target_include_directories(thistledown_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(thistledown_${name} PUBLIC thistledown_options ${LAYER_LINKS})
+  else()
+    add_library(thistledown_${name} INTERFACE)
+    target_include_directories(thistledown_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(thistledown_${name} INTERFACE thistledown_options ${LAYER_LINKS})
+  endif()
+endfunction()
+
+# Tests of one layer: every .cpp below tests/<layer>/ becomes one test binary.
+function(thistledown_layer_tests name)
+  cmake_parse_arguments(TESTS "" "" "LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${TESTS_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(test_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
+    "THISTLEDOWN_CONTENT=${PROJECT_SOURCE_DIR}/content;THISTLEDOWN_BAKED=${PROJECT_BINARY_DIR}/content")
+endfunction()
