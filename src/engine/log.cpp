@@ -46,8 +46,12 @@ int Log::AddHandler(Handler handler) {
     return nextId++;
 }
 
-void Log::RemoveHandler(int id) { std::erase_if(Handlers(), [id](const Registered& r) { return r.id == id; }); }
+void Log::RemoveHandler(int id) {
+    std::erase_if(Handlers(), [id](const Registered& r) { return r.id == id; });
+}
 
-void Log::ResetHandlers() { Handlers().clear(); }
+void Log::ResetHandlers() {
+    Handlers().clear();
+}
 
 }  // namespace engine

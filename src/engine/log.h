@@ -14,7 +14,7 @@ enum class LogType { Log, Warning, Error, Exception };
 const char* LogTypeName(LogType type);
 
 class Log {
-public:
+  public:
     using Handler = std::function<void(LogType type, std::string_view text)>;
 
     static void Write(LogType type, std::string_view text);

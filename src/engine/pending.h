@@ -4,7 +4,7 @@
 namespace engine {
 
 class Pending {
-public:
+  public:
     virtual ~Pending() = default;
     virtual bool IsDone() const = 0;
 };

@@ -1,0 +1,265 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+
+#include "engine/drawable.h"
+#include "engine/log.h"
+#include "engine/panel.h"
+#include "engine/static_reset.h"
+#include "engine/tap_area.h"
+
+namespace engine {
+namespace {
+
+template <class Map>
+void Unindex(Map& index, const std::string& key, const Object* object) {
+    auto found = index.find(key);
+    if (found == index.end()) return;
+    std::erase(found->second, object);
+    if (found->second.empty()) index.erase(found);
+}
+
+}  // namespace
+
+Scene::Scene(const Assets& assets) : assets_(assets) {}
+
+Scene::~Scene() {
+    End();
+}
+
+void Scene::Guard(const char* what, const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        Log::Write(LogType::Exception, fmt::format("{}: {}", what, error.what()));
+    } catch (...) {
+        Log::Write(LogType::Exception, fmt::format("{}: unknown error", what));
+    }
+}
+
+Object& Scene::Create(std::string name, Object* parent) {
+    auto object = std::make_shared<Object>(*this, std::move(name));
+    Object& created = *object;
+    created.parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(object));
+    Register(created);
+    ApplyActivation(created);
+    return created;
+}
+
+Object& Scene::Instantiate(const Template& from, Object* parent) {
+    Object& root = Create(from.name + "(Clone)", parent);
+    root.SetActive(false);
+    if (from.build) from.build(root);
+    return root;
+}
+
+void Scene::Register(Object& object) {
+    byName_[object.name()].push_back(&object);
+}
+
+void Scene::Unregister(Object& object) {
+    Unindex(byName_, object.name(), &object);
+    if (!object.tag().empty()) Unindex(byTag_, object.tag(), &object);
+    for (const auto& component : object.components()) {
+        auto found = byType_.find(std::type_index(typeid(*component)));
+        if (found != byType_.end()) std::erase(found->second, component.get());
+    }
+}
+
+void Scene::Rename(Object& object, const std::string& from) {
+    Unindex(byName_, from, &object);
+    byName_[object.name()].push_back(&object);
+}
+
+void Scene::Retag(Object& object, const std::string& from) {
+    if (!from.empty()) Unindex(byTag_, from, &object);
+    if (!object.tag().empty()) byTag_[object.tag()].push_back(&object);
+}
+
+void Scene::RegisterComponent(Component& component) {
+    byType_[std::type_index(typeid(component))].push_back(&component);
+    Object& object = component.object();
+    if (!object.activeInHierarchy()) return;
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        Guard("Awake", [&] { component.Awake(); });
+    }
+    if (object.activeInHierarchy() && component.enabled_) Enable(component);
+}
+
+void Scene::ComponentSwitched(Component& component) {
+    if (component.isActiveAndEnabled() && !component.enableCalled_)
+        Enable(component);
+    else if (!component.isActiveAndEnabled() && component.enableCalled_)
+        Disable(component);
+}
+
+void Scene::Enable(Component& component) {
+    component.enableCalled_ = true;
+    component.enabledFrame_ = clock_.frame();
+    if (!component.started_) startQueue_.push_back(component.weak_from_this());
+    Guard("OnEnable", [&] { component.OnEnable(); });
+}
+
+void Scene::Disable(Component& component) {
+    component.enableCalled_ = false;
+    Guard("OnDisable", [&] { component.OnDisable(); });
+}
+
+void Scene::ApplyActivation(Object& object) {
+    const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
+    std::vector<Object*> changed;
+    object.CollectActivation(parentActive, changed);
+    if (changed.empty()) return;
+    // Every state in the subtree is settled first; then handlers run parents first and may change anything,
+    // so each call checks that its object is still in the state it is called for.
+    std::vector<std::shared_ptr<Object>> keep;
+    for (Object* at : changed)
+        keep.push_back(at->shared_from_this());
+    for (Object* at : changed) {
+        const auto components = at->components_;
+        for (const auto& component : components) {
+            if (at->activeInHierarchy_) {
+                if (component->gone_) continue;
+                if (!component->awoken_) {
+                    component->awoken_ = true;
+                    Guard("Awake", [&] { component->Awake(); });
+                }
+                if (at->activeInHierarchy_ && component->enabled_ && !component->enableCalled_) Enable(*component);
+            } else {
+                routines_.StopAll(*component);
+                if (component->enableCalled_) Disable(*component);
+            }
+        }
+    }
+}
+
+void Scene::QueueDestroy(Object& object) {
+    if (object.destroying_) return;
+    std::vector<Object*> stack{&object};
+    while (!stack.empty()) {
+        Object* at = stack.back();
+        stack.pop_back();
+        at->destroying_ = true;
+        for (const auto& component : at->components_) {
+            routines_.StopAll(*component);
+            CancelInvokes(*component);
+        }
+        for (const auto& child : at->children_)
+            stack.push_back(child.get());
+    }
+    destroyQueue_.push_back(object.weak_from_this());
+}
+
+void Scene::Teardown(Object& object) {
+    // Parents first, like activation; the whole subtree is marked gone before it is released.
+    for (const auto& component : object.components_) {
+        if (component->gone_) continue;
+        routines_.StopAll(*component);
+        if (component->enableCalled_) Disable(*component);
+        if (component->awoken_) Guard("OnDestroy", [&] { component->OnDestroy(); });
+        component->gone_ = true;
+    }
+    object.activeInHierarchy_ = false;
+    object.gone_ = true;
+    tweens_.StopAll(object);
+    for (const auto& child : std::vector(object.children_))
+        Teardown(*child);
+    Unregister(object);
+}
+
+void Scene::CarryOutDestructions() {
+    while (!destroyQueue_.empty()) {
+        auto queue = std::exchange(destroyQueue_, {});
+        for (const auto& weak : queue) {
+            auto object = weak.lock();
+            if (!object || object->gone_) continue;
+            Teardown(*object);
+            auto& siblings = object->parent_ ? object->parent_->children_ : roots_;
+            std::erase(siblings, object);
+        }
+    }
+}
+
+void Scene::AddInvoke(Component& owner, std::function<void()> action, double seconds) {
+    invokes_.push_back({owner.weak_from_this(), clock_.time() + seconds, invokeOrder_++, std::move(action)});
+}
+
+void Scene::CancelInvokes(const Component& owner) {
+    std::erase_if(invokes_, [&](const Invocation& i) { return i.owner.lock().get() == &owner; });
+}
+
+void Scene::RunInvokes() {
+    std::vector<Invocation> due;
+    std::erase_if(invokes_, [&](Invocation& i) {
+        if (i.due > clock_.time()) return false;
+        due.push_back(std::move(i));
+        return true;
+    });
+    std::stable_sort(due.begin(), due.end(), [](const Invocation& a, const Invocation& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (const auto& invocation : due) {
+        auto owner = invocation.owner.lock();
+        if (owner && !owner->gone_ && !owner->object().IsDestroying()) Guard("a delayed call", invocation.action);
+    }
+}
+
+void Scene::RunStarts() {
+    auto queue = std::exchange(startQueue_, {});
+    for (const auto& weak : queue) {
+        auto component = weak.lock();
+        if (!component || component->started_ || component->gone_) continue;
+        if (!component->isActiveAndEnabled()) {
+            startQueue_.push_back(weak);  // starts when it is next enabled
+            continue;
+        }
+        component->started_ = true;
+        Guard("Start", [&] { component->Start(); });
+    }
+}
+
+void Scene::RunUpdates(bool late) {
+    std::vector<std::shared_ptr<Component>> due;
+    std::vector<Object*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+        stack.push_back(it->get());
+    while (!stack.empty()) {
+        Object* at = stack.back();
+        stack.pop_back();
+        if (!at->activeInHierarchy_) continue;
+        for (const auto& component : at->components_)
+            due.push_back(component);
+        for (auto it = at->children_.rbegin(); it != at->children_.rend(); ++it)
+            stack.push_back(it->get());
+    }
+    for (const auto& component : due) {
+        // What was enabled in this frame gets its first update in the next one.
+        if (!component->isActiveAndEnabled() || !component->started_ || component->enabledFrame_ >= clock_.frame())
+            continue;
+        if (late)
+            Guard("LateUpdate", [&] { component->LateUpdate(); });
+        else
+            Guard("Update", [&] { component->Update(); });
+    }
+}
+
+void Scene::Frame(double realSeconds) {
+    clock_.Advance(realSeconds);
+    input_ = std::exchange(nextInput_, {});
+    nextInput_.focused = input_.focused;
+    RunStarts();
+    for (const auto& event : std::exchange(pointerEvents_, {}))
+        HandlePointer(event);
+    RunUpdates(false);
+    routines_.RunFrame();
+    RunInvokes();
+    tweens_.Advance(clock_.deltaTime(), *this);
+    RunUpdates(true);
+    BuildDrawList();
+    routines_.RunEndOfFrame();
+    CarryOutDestructions();
+}
+
+}  // namespace engine

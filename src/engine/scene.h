@@ -1,0 +1,174 @@
+#pragma once
+/// The scene: the tree of objects, the frame loop that drives their components, routines and tweens, the
+/// lookups by name, path, tag and type, taps, and the list of what to draw.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/draw_list.h"
+#include "engine/object.h"
+#include "engine/routine_scheduler.h"
+#include "engine/template.h"
+#include "engine/tweens.h"
+
+namespace engine {
+
+class TapArea;
+
+/// The canvas is 1152 x 2048 units with the origin in the centre; a wider or taller window shows more.
+inline constexpr Vec2 CANVAS_SIZE{1152, 2048};
+
+struct FrameInput {
+    bool back = false;  // the back key went down in this frame
+    bool focusChanged = false;
+    bool focused = true;
+};
+
+class Scene {
+    friend class Object;
+
+  public:
+    explicit Scene(const Assets& assets);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const Assets& assets() const { return assets_; }
+    Audio& audio() const { return *audio_; }
+    void SetAudio(Audio& audio) { audio_ = &audio; }
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Tweens& tweens() { return tweens_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    /// A new object, active unless its parent is not.
+    Object& Create(std::string name, Object* parent = nullptr);
+    /// A copy of the template under `parent`, inactive, named "<template>(Clone)".
+    Object& Instantiate(const Template& from, Object* parent = nullptr);
+    const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
+
+    // Lookups see active objects only.
+    /// By name, or by path ("UI Root/Panel/Title"; a leading "/" anchors it at a root).
+    Object* Find(std::string_view nameOrPath) const;
+    std::vector<Object*> FindAll(std::string_view name) const;
+    Object* FindWithTag(std::string_view tag) const;
+    std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+    /// By the component's exact type.
+    template <class T>
+    T* FindOfType() const;
+    template <class T>
+    std::vector<T*> FindAllOfType() const;
+
+    // The frame.
+    /// Runs one frame of `realSeconds`: starts, taps, updates, routines, delayed calls, tweens, late updates;
+    /// then lists what to draw, runs the end-of-frame routines and carries out destructions.
+    void Frame(double realSeconds);
+    const DrawList& drawList() const { return drawList_; }
+    /// True when the last frame drew something other than the frame before.
+    bool drawChanged() const { return drawChanged_; }
+    FrameInput& input() { return nextInput_; }
+    const FrameInput& frameInput() const { return input_; }
+    bool backPressed() const { return input_.back; }
+
+    // Taps, in canvas coordinates; they are handled at the start of the next frame.
+    void PointerDown(Vec2 at);
+    void PointerMove(Vec2 at);
+    void PointerUp(Vec2 at);
+    void Wheel(Vec2 at, float delta);
+    /// The topmost tap area under a canvas point, as the next tap would find it.
+    TapArea* HitTest(Vec2 at) const;
+    /// The canvas rectangle that the window shows.
+    Rect view() const { return view_; }
+    void SetView(Rect view) { view_ = view; }
+
+    /// Ends the scene: every object is disabled and destroyed and static state is reset.
+    void End();
+
+    // For objects and components.
+    void Register(Object& object);
+    void Unregister(Object& object);
+    void Rename(Object& object, const std::string& from);
+    void Retag(Object& object, const std::string& from);
+    void RegisterComponent(Component& component);
+    void ComponentSwitched(Component& component);
+    void ApplyActivation(Object& object);
+    void QueueDestroy(Object& object);
+    void AddInvoke(Component& owner, std::function<void()> action, double seconds);
+    void CancelInvokes(const Component& owner);
+    void Guard(const char* what, const std::function<void()>& action);
+
+  private:
+    struct Invocation {
+        std::weak_ptr<Component> owner;
+        double due;
+        std::uint64_t order;
+        std::function<void()> action;
+    };
+    struct PointerEvent {
+        enum class Kind { Down, Move, Up, Wheel } kind;
+        Vec2 at;
+        float delta = 0;
+    };
+
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunInvokes();
+    void HandlePointer(const PointerEvent& event);
+    void BuildDrawList();
+    void CarryOutDestructions();
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void Teardown(Object& object);
+    bool MatchesPath(const Object& object, std::string_view path) const;
+
+    const Assets& assets_;
+    SilentAudio silent_;
+    Audio* audio_ = &silent_;
+    Clock clock_;
+    RoutineScheduler routines_{clock_};
+    Tweens tweens_;
+    std::vector<std::shared_ptr<Object>> roots_;
+    std::unordered_map<std::string, std::vector<Object*>> byName_, byTag_;
+    std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+    std::vector<std::weak_ptr<Component>> startQueue_;
+    std::vector<std::weak_ptr<Object>> destroyQueue_;
+    std::vector<Invocation> invokes_;
+    std::uint64_t invokeOrder_ = 0;
+    std::vector<PointerEvent> pointerEvents_;
+    std::weak_ptr<Component> pressedArea_;
+    Vec2 lastPointer_;
+    FrameInput input_, nextInput_;
+    DrawList drawList_, lastDrawList_;
+    bool drawChanged_ = true;
+    Rect view_ = Rect::Around({}, CANVAS_SIZE);
+    bool ended_ = false;
+};
+
+template <class T>
+T* Scene::FindOfType() const {
+    auto found = byType_.find(std::type_index(typeid(T)));
+    if (found == byType_.end()) return nullptr;
+    for (Component* component : found->second)
+        if (!component->IsGone() && component->object().activeInHierarchy()) return static_cast<T*>(component);
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindAllOfType() const {
+    std::vector<T*> all;
+    auto found = byType_.find(std::type_index(typeid(T)));
+    if (found == byType_.end()) return all;
+    for (Component* component : found->second)
+        if (!component->IsGone() && component->object().activeInHierarchy()) all.push_back(static_cast<T*>(component));
+    return all;
+}
+
+}  // namespace engine

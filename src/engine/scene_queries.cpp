@@ -1,0 +1,218 @@
+// Lookups, taps and the draw list of the scene.
+#include <algorithm>
+
+#include "engine/drawable.h"
+#include "engine/log.h"
+#include "engine/panel.h"
+#include "engine/scene.h"
+#include "engine/static_reset.h"
+#include "engine/tap_area.h"
+
+namespace engine {
+namespace {
+
+/// The drawing order of an object: its panel's place, then its depth, then its place in the tree.
+struct Order {
+    int panelDepth;
+    int panelIndex;
+    int depth;
+    int index;
+    friend auto operator<=>(const Order&, const Order&) = default;
+};
+
+struct Visit {
+    Object* object;
+    Order order;
+    bool clipped;
+    Rect clip;
+    float alpha;
+};
+
+/// Walks the active tree in pre-order, tracking the panel and clip of each object.
+void Walk(const std::vector<std::shared_ptr<Object>>& level, Order panel, bool clipped, Rect clip, float alpha,
+          int& counter, int& panelCounter, std::vector<Visit>& out) {
+    for (const auto& child : level) {
+        Object& object = *child;
+        if (!object.activeInHierarchy() || object.IsGone()) continue;
+        Order here = panel;
+        bool isClipped = clipped;
+        Rect area = clip;
+        if (const Panel* p = object.Get<Panel>(); p && p->isActiveAndEnabled()) {
+            here.panelDepth = p->panelDepth;
+            here.panelIndex = ++panelCounter;
+            if (p->clip) {
+                const Vec2 a = object.ToWorld({p->clipRect.x, p->clipRect.y});
+                const Vec2 b = object.ToWorld({p->clipRect.x + p->clipRect.width, p->clipRect.y + p->clipRect.height});
+                const Rect own{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+                area = isClipped ? area.Intersect(own) : own;
+                isClipped = true;
+            }
+        }
+        const float worldAlpha = alpha * object.alpha();
+        here.depth = object.depth();
+        here.index = ++counter;
+        out.push_back({&object, here, isClipped, area, worldAlpha});
+        Walk(object.children(), here, isClipped, area, worldAlpha, counter, panelCounter, out);
+    }
+}
+
+std::vector<Visit> Ordered(const std::vector<std::shared_ptr<Object>>& roots) {
+    std::vector<Visit> visits;
+    int counter = 0, panelCounter = 0;
+    Walk(roots, {0, 0, 0, 0}, false, {}, 1, counter, panelCounter, visits);
+    std::stable_sort(visits.begin(), visits.end(), [](const Visit& a, const Visit& b) { return a.order < b.order; });
+    return visits;
+}
+
+}  // namespace
+
+bool Scene::MatchesPath(const Object& object, std::string_view path) const {
+    const bool anchored = path.starts_with('/');
+    if (anchored) path.remove_prefix(1);
+    const Object* at = &object;
+    while (true) {
+        const auto slash = path.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!at || at->name() != last) return false;
+        if (slash == std::string_view::npos) return !anchored || at->parent() == nullptr;
+        path = path.substr(0, slash);
+        at = at->parent();
+    }
+}
+
+Object* Scene::Find(std::string_view nameOrPath) const {
+    const auto slash = nameOrPath.rfind('/');
+    const std::string name(slash == std::string_view::npos ? nameOrPath : nameOrPath.substr(slash + 1));
+    auto found = byName_.find(name);
+    if (found == byName_.end()) return nullptr;
+    for (Object* object : found->second)
+        if (object->activeInHierarchy() && !object->IsGone() &&
+            (slash == std::string_view::npos || MatchesPath(*object, nameOrPath)))
+            return object;
+    return nullptr;
+}
+
+std::vector<Object*> Scene::FindAll(std::string_view name) const {
+    std::vector<Object*> all;
+    auto found = byName_.find(std::string(name));
+    if (found == byName_.end()) return all;
+    for (Object* object : found->second)
+        if (object->activeInHierarchy() && !object->IsGone()) all.push_back(object);
+    return all;
+}
+
+Object* Scene::FindWithTag(std::string_view tag) const {
+    auto all = FindAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Object*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<Object*> all;
+    auto found = byTag_.find(std::string(tag));
+    if (found == byTag_.end()) return all;
+    for (Object* object : found->second)
+        if (object->activeInHierarchy() && !object->IsGone()) all.push_back(object);
+    return all;
+}
+
+TapArea* Scene::HitTest(Vec2 at) const {
+    const auto visits = Ordered(roots_);
+    for (auto it = visits.rbegin(); it != visits.rend(); ++it) {
+        if (it->alpha <= 0 || (it->clipped && !it->clip.Contains(at))) continue;
+        for (TapArea* area : it->object->GetAll<TapArea>()) {
+            if (!area->isActiveAndEnabled()) continue;
+            const Vec2 local = it->object->ToLocal(at);
+            if (Rect::Around(area->centre, area->size).Contains(local)) return area;
+        }
+    }
+    return nullptr;
+}
+
+void Scene::PointerDown(Vec2 at) {
+    pointerEvents_.push_back({PointerEvent::Kind::Down, at});
+}
+void Scene::PointerMove(Vec2 at) {
+    pointerEvents_.push_back({PointerEvent::Kind::Move, at});
+}
+void Scene::PointerUp(Vec2 at) {
+    pointerEvents_.push_back({PointerEvent::Kind::Up, at});
+}
+void Scene::Wheel(Vec2 at, float delta) {
+    pointerEvents_.push_back({PointerEvent::Kind::Wheel, at, delta});
+}
+
+void Scene::HandlePointer(const PointerEvent& event) {
+    auto send = [this](Component* area, const char* what, const std::function<void(Component&)>& call) {
+        if (!area) return;
+        // Every component of the tapped object hears the tap; each decides whether it acts on it.
+        auto components = area->object().components();
+        for (const auto& component : components)
+            if (!component->IsGone() && component->enabled()) Guard(what, [&] { call(*component); });
+    };
+    switch (event.kind) {
+        case PointerEvent::Kind::Down: {
+            TapArea* area = HitTest(event.at);
+            pressedArea_ = area ? area->weak_from_this() : std::weak_ptr<Component>();
+            lastPointer_ = event.at;
+            send(area, "OnPress", [](Component& c) { c.OnPress(true); });
+            break;
+        }
+        case PointerEvent::Kind::Move: {
+            auto pressed = pressedArea_.lock();
+            const Vec2 delta = event.at - lastPointer_;
+            lastPointer_ = event.at;
+            if (pressed && !pressed->IsGone())
+                send(pressed.get(), "OnDrag", [delta](Component& c) { c.OnDrag(delta); });
+            break;
+        }
+        case PointerEvent::Kind::Up: {
+            auto pressed = pressedArea_.lock();
+            pressedArea_.reset();
+            if (!pressed || pressed->IsGone()) break;
+            send(pressed.get(), "OnPress", [](Component& c) { c.OnPress(false); });
+            if (HitTest(event.at) == pressed.get() && pressed->isActiveAndEnabled())
+                send(pressed.get(), "OnClick", [](Component& c) { c.OnClick(); });
+            break;
+        }
+        case PointerEvent::Kind::Wheel: {
+            TapArea* area = HitTest(event.at);
+            const float delta = event.delta;
+            send(area, "OnScroll", [delta](Component& c) { c.OnScroll(delta); });
+            break;
+        }
+    }
+}
+
+void Scene::BuildDrawList() {
+    drawList_.clear();
+    for (const Visit& visit : Ordered(roots_)) {
+        if (visit.alpha <= 0) continue;
+        const Vec3 position = visit.object->position();
+        const Vec3 scale = visit.object->lossyScale();
+        const DrawContext context{position.xy(), {scale.x, scale.y}, visit.object->rotation(),
+                                  visit.alpha,   visit.clipped,      visit.clip};
+        for (Drawable* drawable : visit.object->GetAll<Drawable>())
+            if (drawable->isActiveAndEnabled()) Guard("Draw", [&] { drawable->Draw(drawList_, context); });
+    }
+    drawChanged_ = drawList_ != lastDrawList_;
+    if (drawChanged_) lastDrawList_ = drawList_;
+}
+
+void Scene::End() {
+    if (ended_) return;
+    ended_ = true;
+    for (const auto& root : std::vector(roots_))
+        Teardown(*root);
+    roots_.clear();
+    routines_.Clear();
+    tweens_.Clear();
+    invokes_.clear();
+    startQueue_.clear();
+    destroyQueue_.clear();
+    byName_.clear();
+    byTag_.clear();
+    byType_.clear();
+    StaticReset::RunAll();
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "engine/drawable.h"
+#include "engine/panel.h"
+#include "engine/tap_area.h"
+#include "engine_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+using Drawing = EngineTest;
+
+/// Draws one command named after its object, with the alpha it was given.
+class Mark : public Drawable {
+  public:
+    void Draw(DrawList& list, const DrawContext& context) const override {
+        DrawCommand command;
+        command.image = object().name();
+        command.centre = context.position;
+        command.color = WHITE.WithAlpha(context.alpha);
+        list.push_back(command);
+    }
+};
+
+class Clicks : public Component {
+  public:
+    int* count;
+    explicit Clicks(int* c) : count(c) {}
+    void OnClick() override { ++*count; }
+};
+
+std::vector<std::string> Names(const DrawList& list) {
+    std::vector<std::string> names;
+    for (const auto& command : list)
+        names.push_back(command.image);
+    return names;
+}
+
+TEST_F(Drawing, GoesByPanelThenDepthAndAlphaMultipliesDownTheTree) {
+    Object& back = scene.Create("BackPanel");
+    back.Add<Panel>().panelDepth = 0;
+    Object& front = scene.Create("FrontPanel");
+    front.Add<Panel>().panelDepth = 5;
+    front.SetAlpha(0.5f);
+    for (auto [parent, name, depth] :
+         {std::tuple{&front, "f-low", 1}, {&back, "b-high", 9}, {&back, "b-low", 2}, {&front, "f-high", 3}}) {
+        Object& o = parent->AddChild(name);
+        o.SetDepth(depth);
+        o.Add<Mark>();
+    }
+    front.FindChild("f-high")->SetAlpha(0.5f);
+    Frames(1);
+    EXPECT_THAT(Names(scene.drawList()), ::testing::ElementsAre("b-low", "b-high", "f-low", "f-high"));
+    EXPECT_FLOAT_EQ(scene.drawList()[3].color.a, 0.25f);
+}
+
+TEST_F(Drawing, AnUnchangedFrameIsReportedAsSuch) {
+    scene.Create("Still").Add<Mark>();
+    Frames(1);
+    EXPECT_TRUE(scene.drawChanged());
+    Frames(1);
+    EXPECT_FALSE(scene.drawChanged());
+    scene.Find("Still")->SetLocalPosition({1, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(scene.drawChanged());
+}
+
+TEST_F(Drawing, ATapGoesToTheTopmostAreaOnlyAndAnInvisibleAreaTakesNone) {
+    int below = 0, above = 0;
+    Object& lower = scene.Create("Lower");
+    lower.Add<TapArea>(Vec2{200, 200});
+    lower.Add<Clicks>(&below);
+    Object& upper = scene.Create("Upper");
+    upper.SetDepth(10);
+    upper.Add<TapArea>(Vec2{200, 200});
+    upper.Add<Clicks>(&above);
+    auto tap = [&] {
+        scene.PointerDown({0, 0});
+        scene.PointerUp({0, 0});
+        Frames(1);
+    };
+    tap();
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 0);
+    upper.SetAlpha(0);
+    tap();
+    EXPECT_EQ(below, 1);
+    upper.SetAlpha(1);
+    upper.Get<TapArea>()->SetEnabled(false);
+    tap();
+    EXPECT_EQ(below, 2);
+    EXPECT_EQ(above, 1);
+}
+
+TEST_F(Drawing, AClippingPanelHidesTapsOutsideItsRectangle) {
+    int clicks = 0;
+    Object& view = scene.Create("View");
+    auto& panel = view.Add<Panel>();
+    panel.clip = true;
+    panel.clipRect = Rect::Around({}, {100, 100});
+    Object& item = view.AddChild("Item");
+    item.SetLocalPosition({0, 150, 0});
+    item.Add<TapArea>(Vec2{100, 100});
+    item.Add<Clicks>(&clicks);
+    EXPECT_EQ(scene.HitTest({0, 150}), nullptr);
+    item.SetLocalPosition({0, 20, 0});
+    EXPECT_EQ(scene.HitTest({0, 20}), item.Get<TapArea>());
+}
+
+}  // namespace
+}  // namespace engine::testing

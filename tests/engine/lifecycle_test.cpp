@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "engine/static_reset.h"
+#include "engine_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using Lifecycle = EngineTest;
+
+TEST_F(Lifecycle, ATemplateIsBuiltInactiveThenActivatesParentsFirstAfterSettlingTheSubtree) {
+    const Template window{"Window", [this](Object& root) {
+                              root.Add<Recorder>(events, "root");
+                              Object& child = root.AddChild("Child");
+                              auto& recorder = child.Add<Recorder>(events, "child");
+                              // The parent's handler already sees its child active.
+                              (void)recorder;
+                          }};
+    Object& made = scene.Instantiate(window);
+    EXPECT_EQ(made.name(), "Window(Clone)");
+    EXPECT_TRUE(events.empty());
+    bool childActiveWhenParentEnabled = false;
+    made.Get<Recorder>()->onEnable = [&] {
+        childActiveWhenParentEnabled = made.FindChild("Child")->activeInHierarchy();
+    };
+    made.SetActive(true);
+    EXPECT_TRUE(childActiveWhenParentEnabled);
+    EXPECT_THAT(events, ElementsAre("root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"));
+
+    events.clear();
+    made.SetActive(false);
+    made.SetActive(true);
+    EXPECT_THAT(events, ElementsAre("root.OnDisable", "child.OnDisable", "root.OnEnable", "child.OnEnable"));
+}
+
+TEST_F(Lifecycle, AnEnableHandlerThatDeactivatesItsOwnObjectLeavesTheSubtreeConsistent) {
+    Object& parent = scene.Create("Parent");
+    parent.SetActive(false);
+    auto& own = parent.Add<Recorder>(events, "parent");
+    parent.AddChild("Child").Add<Recorder>(events, "child");
+    own.onEnable = [&] { parent.SetActive(false); };
+    parent.SetActive(true);
+    EXPECT_THAT(events, ElementsAre("parent.Awake", "parent.OnEnable", "parent.OnDisable"));
+    EXPECT_FALSE(parent.activeInHierarchy());
+    EXPECT_FALSE(parent.FindChild("Child")->activeInHierarchy());
+    Frames(2);
+    EXPECT_EQ(events.size(), 3u);  // neither starts nor updates while off
+}
+
+TEST_F(Lifecycle, StartRunsAtTheNextFrameAndTheFirstUpdateComesAFrameAfterEnabling) {
+    Object& screen = scene.Create("Screen");
+    auto& opener = screen.Add<Recorder>(events, "screen");
+    Frames(1);
+    events.clear();
+    // The screen opens a window during its update: the window's first update is in the next frame.
+    opener.onUpdate = [&] {
+        if (scene.Find("Popup")) return;
+        scene.Create("Popup").Add<Recorder>(events, "popup");
+    };
+    Frames(1);
+    EXPECT_THAT(events, ElementsAre("screen.Update", "popup.Awake", "popup.OnEnable"));
+    events.clear();
+    Frames(1);
+    EXPECT_THAT(events, ElementsAre("popup.Start", "screen.Update", "popup.Update"));
+}
+
+TEST_F(Lifecycle, OneBackKeyPressNeverReachesTheWindowItOpens) {
+    int windowSawBack = 0;
+    Object& screen = scene.Create("Screen");
+    auto& handler = screen.Add<Recorder>(events, "screen");
+    handler.onUpdate = [&] {
+        if (!scene.backPressed() || scene.Find("Window")) return;
+        auto& window = scene.Create("Window").Add<Recorder>(events, "window");
+        window.onUpdate = [&] { windowSawBack += scene.backPressed(); };
+    };
+    Frames(1);
+    scene.input().back = true;
+    Frames(3);
+    EXPECT_TRUE(scene.Find("Window"));
+    EXPECT_EQ(windowSawBack, 0);
+}
+
+TEST_F(Lifecycle, DestructionTakesEffectAtTheEndOfTheFrameAndHandlesThenTestFalse) {
+    Object& doomed = scene.Create("Doomed");
+    doomed.Add<Recorder>(events, "doomed");
+    doomed.AddChild("Inner").Add<Recorder>(events, "inner");
+    Ref<Object> handle = doomed.ref();
+    Ref<Recorder> component = RefTo(*doomed.Get<Recorder>());
+    Frames(1);
+    events.clear();
+
+    doomed.Get<Recorder>()->onUpdate = [&] { doomed.Destroy(); };
+    Frames(1);
+    EXPECT_THAT(events, ElementsAre("doomed.Update", "inner.Update", "doomed.OnDisable", "doomed.OnDestroy",
+                                    "inner.OnDisable", "inner.OnDestroy"));
+    EXPECT_FALSE(handle);  // the handles lapse once the frame has ended
+    EXPECT_FALSE(component);
+    EXPECT_THROW(handle->name(), DeadObject);
+    EXPECT_EQ(scene.Find("Doomed"), nullptr);
+}
+
+TEST_F(Lifecycle, AFailingHandlerIsLoggedAndTheFrameGoesOn) {
+    auto& failing = scene.Create("Failing").Add<Recorder>(events, "failing");
+    failing.onUpdate = [] { throw std::runtime_error("broken handler"); };
+    scene.Create("Next").Add<Recorder>(events, "next");
+    Frames(2);
+    EXPECT_THAT(failures, ::testing::Contains(::testing::HasSubstr("broken handler")));
+    EXPECT_THAT(events, ::testing::Contains("next.Update"));
+}
+
+TEST_F(Lifecycle, MovingAnObjectKeepsItsPlaceOnScreen) {
+    Object& a = scene.Create("A");
+    a.SetLocalPosition({100, 50, 0});
+    a.SetLocalScale(2);
+    Object& b = scene.Create("B");
+    b.SetLocalPosition({-30, 10, 0});
+    Object& card = a.AddChild("Card");
+    card.SetLocalPosition({10, 10, 0});
+    const Vec3 before = card.position();
+    card.SetParent(&b);
+    EXPECT_EQ(card.parent(), &b);
+    EXPECT_NEAR(card.position().x, before.x, 1e-4);
+    EXPECT_NEAR(card.position().y, before.y, 1e-4);
+    EXPECT_NEAR(card.lossyScale().x, 2, 1e-4);
+}
+
+TEST_F(Lifecycle, TheEndOfTheSceneDisablesAndDestroysEverythingAndResetsStatics) {
+    static bool flag = false;
+    static StaticReset reset([] { flag = false; });
+    flag = true;
+    scene.Create("Root").Add<Recorder>(events, "root");
+    events.clear();
+    scene.End();
+    EXPECT_THAT(events, ElementsAre("root.OnDisable", "root.OnDestroy"));
+    EXPECT_FALSE(flag);
+}
+
+TEST_F(Lifecycle, LookupsSeeOnlyActiveObjects) {
+    Object& root = scene.Create("UI Root");
+    Object& panel = root.AddChild("Panel");
+    panel.AddChild("Title").SetTag("Heading");
+    panel.Add<Recorder>(events, "panel");
+    EXPECT_EQ(scene.Find("Title"), panel.FindChild("Title"));
+    EXPECT_EQ(scene.Find("UI Root/Panel/Title"), panel.FindChild("Title"));
+    EXPECT_EQ(scene.Find("/Panel/Title"), nullptr);
+    EXPECT_EQ(scene.FindWithTag("Heading"), panel.FindChild("Title"));
+    EXPECT_EQ(scene.FindOfType<Recorder>(), panel.Get<Recorder>());
+    panel.SetActive(false);
+    EXPECT_EQ(scene.Find("Title"), nullptr);
+    EXPECT_EQ(scene.FindWithTag("Heading"), nullptr);
+    EXPECT_EQ(scene.FindOfType<Recorder>(), nullptr);
+    EXPECT_NE(panel.FindChild("Title"), nullptr);  // a parent still reaches its inactive children
+    panel.SetActive(true);
+    panel.FindChild("Title")->SetName("Caption");
+    EXPECT_EQ(scene.Find("Title"), nullptr);
+    EXPECT_NE(scene.Find("Caption"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::testing
