@@ -1,0 +1,88 @@
+#include "app/app.h"
+
+#include <chrono>
+
+#include "platform/desktop/curl_http.h"
+#include "platform/desktop/data_folder.h"
+#include "platform/desktop/desktop_links.h"
+#include "platform/desktop/encrypted_store.h"
+#include "platform/desktop/sqlite_store.h"
+#include "platform/desktop/tcp_ping.h"
+#include "scene/game_scene.h"
+
+namespace app {
+namespace {
+
+/// Without --now the headless driver starts at a fixed moment, so that its runs repeat.
+constexpr std::int64_t DEFAULT_HEADLESS_START = 1'798'761'600;  // 2027-01-01 00:00 UTC
+
+std::uint64_t TimeSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+core::Settings LoadSettings(const Options& options, const std::filesystem::path& content) {
+    core::Settings settings = core::Settings::Load(content / "settings.toml", options.settings);
+    if (!options.server.empty()) settings.Set("server.address", options.server);
+    return settings;
+}
+
+App::App(const Options& options, Mode mode, const std::filesystem::path& content, const engine::Assets& assets,
+         engine::Audio& audio)
+    : mode_(mode), settings_(LoadSettings(options, content)) {
+    data_ = std::make_unique<platform::DataFolder>(options.data);
+    preferences_ = std::make_unique<platform::SqliteStore>(data_->File(platform::DataFolder::PLAIN_STORE_FILE));
+    secure_ = std::make_unique<platform::EncryptedStore>(data_->File(platform::DataFolder::ENCRYPTED_STORE_FILE),
+                                                         settings_.String("store.password"),
+                                                         settings_.String("store.salt"));
+    platform::CurlHttpOptions web;
+    web.ca_file = settings_.String("server.ca_file");
+    http_ = std::make_unique<platform::CurlHttp>(web);
+    ping_ = std::make_unique<platform::TcpPing>();
+    links_ = std::make_unique<platform::DesktopLinks>();
+    reachability_.Set(!options.offline);
+
+    if (mode == Mode::Headless) {
+        manualClock_ = std::make_unique<platform::ManualClock>(
+            static_cast<double>(options.now.value_or(DEFAULT_HEADLESS_START)));
+        random_ = std::make_unique<platform::Random>(options.seed.value_or(0));
+        services_.clock = manualClock_.get();
+    } else {
+        clock_ = std::make_unique<platform::SystemClock>();
+        random_ = std::make_unique<platform::Random>(options.seed.value_or(TimeSeed()));
+        services_.clock = clock_.get();
+    }
+    services_.http = http_.get();
+    services_.ping = ping_.get();
+    services_.links = links_.get();
+    services_.preferences = preferences_.get();
+    services_.secure = secure_.get();
+    services_.random = random_.get();
+    services_.reachability = &reachability_;
+    services_.audio = &audio;
+    services_.app = {std::string(THISTLEDOWN_VERSION), settings_.String("app.platform"),
+                     settings_.String("app.application_id"), ""};
+    installed_ = std::make_unique<platform::Services::Install>(services_);
+
+    scene_ = std::make_unique<engine::Scene>(assets);
+    scene_->SetAudio(audio);
+    scene::BuildGameScene(*scene_);
+}
+
+App::~App() {
+    // The scene ends while the services it uses are still installed.
+    scene_.reset();
+    installed_.reset();
+}
+
+const std::filesystem::path& App::dataFolder() const { return data_->Path(); }
+
+void App::Frame(double seconds) {
+    http_->Poll();
+    ping_->Poll();
+    if (manualClock_) manualClock_->Advance(seconds);
+    scene_->Frame(seconds);
+}
+
+}  // namespace app

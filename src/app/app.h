@@ -1,0 +1,70 @@
+#pragma once
+/// One run of the game: reads the settings, opens the data folder and the stores, picks the device services,
+/// builds the scene and runs its frames. The window and the headless driver each wrap it with their display.
+#include <filesystem>
+#include <memory>
+
+#include "app/options.h"
+#include "core/settings.h"
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/scene.h"
+#include "platform/device.h"
+#include "platform/services.h"
+
+namespace platform {
+class DataFolder;
+class Http;
+class Ping;
+class Links;
+class KeyValueStore;
+}  // namespace platform
+
+namespace app {
+
+enum class Mode { Window, Headless };
+
+class App {
+  public:
+    /// Throws with one line that names the cause when the settings, the content or the data folder are unusable.
+    App(const Options& options, Mode mode, const std::filesystem::path& content, const engine::Assets& assets,
+        engine::Audio& audio);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    /// Runs one frame of `seconds`: the device's requests, its clock, then the scene.
+    void Frame(double seconds);
+    bool QuitRequested() const { return services_.quitRequested; }
+
+    engine::Scene& scene() { return *scene_; }
+    platform::Services& services() { return services_; }
+    const core::Settings& settings() const { return settings_; }
+    platform::Http& http() { return *http_; }
+    platform::Ping& ping() { return *ping_; }
+    /// Present only without a display: the clock and the reachability that the driver moves.
+    platform::ManualClock* manualClock() { return manualClock_.get(); }
+    platform::FixedReachability& reachability() { return reachability_; }
+    const std::filesystem::path& dataFolder() const;
+
+  private:
+    Mode mode_;
+    core::Settings settings_;
+    std::unique_ptr<platform::DataFolder> data_;
+    std::unique_ptr<platform::KeyValueStore> preferences_, secure_;
+    std::unique_ptr<platform::Http> http_;
+    std::unique_ptr<platform::Ping> ping_;
+    std::unique_ptr<platform::Links> links_;
+    std::unique_ptr<platform::WallClock> clock_;
+    std::unique_ptr<platform::ManualClock> manualClock_;
+    platform::FixedReachability reachability_{true};
+    std::unique_ptr<platform::Random> random_;
+    platform::Services services_;
+    std::unique_ptr<platform::Services::Install> installed_;
+    std::unique_ptr<engine::Scene> scene_;
+};
+
+/// A run's settings: the shipped file, the --settings overrides, and --server laid over both.
+core::Settings LoadSettings(const Options& options, const std::filesystem::path& content);
+
+}  // namespace app

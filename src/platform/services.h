@@ -1,0 +1,41 @@
+#pragma once
+/// The device services of one run of the game, reachable from anywhere as a phone's would be. The app fills
+/// them in before the scene is built and clears them when it ends; tests fill them with stand-ins.
+#include "engine/audio.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/key_value_store.h"
+#include "platform/links.h"
+#include "platform/ping.h"
+
+namespace platform {
+
+struct Services {
+    Http* http = nullptr;
+    Ping* ping = nullptr;
+    Links* links = nullptr;
+    KeyValueStore* preferences = nullptr;  // the plain store
+    KeyValueStore* secure = nullptr;       // the encrypted store
+    WallClock* clock = nullptr;
+    Random* random = nullptr;
+    Reachability* reachability = nullptr;
+    engine::Audio* audio = nullptr;
+    AppInfo app;
+    /// Asks the app to end its process after the current frame.
+    bool quitRequested = false;
+
+    static Services& Current();
+    /// Installs a set of services for the run; the previous set is restored when the guard goes.
+    class Install {
+      public:
+        explicit Install(Services& services);
+        ~Install();
+        Install(const Install&) = delete;
+        Install& operator=(const Install&) = delete;
+
+      private:
+        Services* previous_;
+    };
+};
+
+}  // namespace platform

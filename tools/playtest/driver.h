@@ -1,0 +1,52 @@
+#pragma once
+/// Drives the headless game by commands, one a line, and answers each with one line of JSON. The
+/// thistledown-playtest tool reads them from standard input; journeys in the tests call Run directly.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+#include "app/options.h"
+#include "engine/log.h"
+
+namespace platform {
+class OffscreenCanvas;
+class BakedAssets;
+}  // namespace platform
+
+namespace playtest {
+
+class Driver {
+  public:
+    explicit Driver(const app::Options& options);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    /// Runs one command line and returns its answer, {"ok":true,…} or {"ok":false,"error":"…"}.
+    nlohmann::json Run(std::string_view line);
+    std::string RunLine(std::string_view line) { return Run(line).dump(); }
+    app::App& app() { return *app_; }
+
+    /// One frame of 1/60 s; a request on a real socket finishes before the next frame.
+    void Step();
+    void Wait(double seconds);
+
+  private:
+    nlohmann::json Tap(std::string_view target);
+    nlohmann::json Touch(engine::Vec2 at);
+    nlohmann::json SceneObjects();
+    nlohmann::json Shot(const std::string& file);
+    nlohmann::json Logs();
+
+    std::unique_ptr<platform::BakedAssets> assets_;
+    std::unique_ptr<engine::Audio> audio_;
+    std::unique_ptr<app::App> app_;
+    std::unique_ptr<platform::OffscreenCanvas> canvas_;
+    int logHandler_ = 0;
+    std::vector<nlohmann::json> logLines_;
+};
+
+}  // namespace playtest
