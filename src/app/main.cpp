@@ -1,1 +1,61 @@
-int main() { return 0; }
+// The game in a desktop window.
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "app/app.h"
+#include "app/console_log.h"
+#include "app/content_root.h"
+#include "platform/desktop/baked_assets.h"
+#include "platform/desktop/sdl_audio.h"
+#include "platform/desktop/sdl_window.h"
+
+namespace {
+
+constexpr double FRAME_SECONDS = 1.0 / 60;
+/// A frame that takes longer (a stall, a suspended laptop) counts as this long, so that the game never jumps.
+constexpr double LONGEST_FRAME_SECONDS = 0.1;
+
+int Run(int argc, char** argv) {
+    const app::Options options = app::ParseOptions(argc, argv, false);
+    const std::filesystem::path content = app::ContentRoot(std::filesystem::absolute(argv[0]));
+    const app::ConsoleLog console;
+    platform::desktop::BakedAssets assets(content);
+    platform::desktop::SdlAudio audio(content / "audio");
+    // The settings and the data folder are checked before a window opens.
+    app::App game(options, app::Mode::Window, content, assets, audio);
+    const core::Settings& settings = game.settings();
+    platform::desktop::DesktopWindow window(
+        assets, {static_cast<int>(settings.Int("window.width")), static_cast<int>(settings.Int("window.height"))});
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!window.quitRequested() && !game.QuitRequested()) {
+        window.HandleEvents(game.scene());
+        const auto now = Clock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        game.Frame(std::min(elapsed, LONGEST_FRAME_SECONDS));
+        window.Present(game.scene());
+        const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const app::HelpRequested& help) {
+        std::cout << help.text;
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "thistledown: " << error.what() << '\n';
+        return 1;
+    }
+}

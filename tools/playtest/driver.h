@@ -1,6 +1,7 @@
 #pragma once
 /// Drives the headless game by commands, one a line, and answers each with one line of JSON. The
 /// thistledown-playtest tool reads them from standard input; journeys in the tests call Run directly.
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,7 +21,8 @@ namespace playtest {
 
 class Driver {
   public:
-    explicit Driver(const app::Options& options);
+    /// `executable` locates an installed game's content; empty uses the build tree's.
+    explicit Driver(const app::Options& options, const std::filesystem::path& executable = {});
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
