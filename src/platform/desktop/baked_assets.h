@@ -1,0 +1,45 @@
+#pragma once
+/// The engine's view of the baked content: every PNG under art/ by its file stem, with its size (one pixel is
+/// one canvas unit) and its nine-slice borders from art/slices.toml, and text metrics from the theme's fonts.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/assets.h"
+#include "platform/desktop/font_library.h"
+
+namespace platform::desktop {
+
+struct ImageFile {
+    std::filesystem::path path;
+    engine::Vec2 size;
+    engine::Border border;
+    /// Backgrounds and big pictures are loaded when shown and let go when no longer drawn.
+    bool large = false;
+};
+
+class BakedAssets : public engine::Assets {
+  public:
+    /// Indexes `contentRoot`/art. Throws naming the file and the place when the slices or the theme are wrong,
+    /// or when a font cannot be opened.
+    explicit BakedAssets(const std::filesystem::path& contentRoot);
+
+    std::optional<engine::SpriteInfo> Sprite(std::string_view name) const override;
+    float TextWidth(engine::Font font, float size, std::string_view utf8) const override;
+    float LineHeight(engine::Font font, float size) const override;
+
+    const ImageFile* Image(std::string_view name) const;
+    const FontLibrary& fonts() const { return fonts_; }
+    std::size_t imageCount() const { return images_.size(); }
+
+  private:
+    void IndexImages(const std::filesystem::path& art);
+    void ReadSlices(const std::filesystem::path& file);
+
+    std::map<std::string, ImageFile, std::less<>> images_;
+    FontLibrary fonts_;
+};
+
+}  // namespace platform::desktop

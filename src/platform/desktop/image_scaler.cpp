@@ -1,0 +1,122 @@
+#include "platform/desktop/image_scaler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform::desktop {
+
+namespace {
+
+constexpr int CHANNELS = 4;
+constexpr int ALPHA = 3;
+constexpr float BYTE_MAX = 255.f;
+
+/// The source pixels that make up each target pixel along one axis, and how much each counts.
+struct Taps {
+    std::vector<int> first, count;
+    std::vector<float> weights;  // `count[i]` weights from `offset[i]`
+    std::vector<int> offset;
+};
+
+/// A tent filter widened by the shrink factor: bilinear when growing, an average over the footprint when
+/// shrinking. Each span of the source maps onto its span of the target and draws on no pixel outside it.
+void AddTaps(Taps& taps, int from, int fromLength, int toLength) {
+    const float ratio = static_cast<float>(fromLength) / static_cast<float>(toLength);
+    const float width = std::max(ratio, 1.f);
+    for (int i = 0; i < toLength; ++i) {
+        const float centre = (static_cast<float>(i) + 0.5f) * ratio;
+        const int low = std::max(0, static_cast<int>(std::floor(centre - width)));
+        const int high = std::min(fromLength - 1, static_cast<int>(std::ceil(centre + width)));
+        taps.first.push_back(from + low);
+        taps.offset.push_back(static_cast<int>(taps.weights.size()));
+        float total = 0;
+        for (int j = low; j <= high; ++j) {
+            const float w = std::max(0.f, 1.f - std::abs((static_cast<float>(j) + 0.5f - centre) / width));
+            taps.weights.push_back(w);
+            total += w;
+        }
+        const auto weights = std::span(taps.weights).subspan(static_cast<std::size_t>(taps.offset.back()));
+        for (float& w : weights)
+            w = total > 0 ? w / total : 1.f / static_cast<float>(weights.size());
+        taps.count.push_back(high - low + 1);
+    }
+}
+
+/// Taps along one axis of `from` source pixels onto `to`, cut into first border, middle and last border.
+Taps MakeTaps(int from, int to, float firstBorder, float lastBorder) {
+    const float scale = static_cast<float>(to) / static_cast<float>(from);
+    const int sourceCuts[] = {0, static_cast<int>(std::lround(firstBorder)),
+                              from - static_cast<int>(std::lround(lastBorder)), from};
+    const int targetCuts[] = {0, static_cast<int>(std::lround(firstBorder * scale)),
+                              to - static_cast<int>(std::lround(lastBorder * scale)), to};
+    for (int span = 0; span < 3; ++span) {
+        const int fromLength = sourceCuts[span + 1] - sourceCuts[span];
+        const int toLength = targetCuts[span + 1] - targetCuts[span];
+        // Borders that cannot be kept apart at this size are scaled with the rest.
+        if (fromLength < 0 || toLength < 0 || (toLength > 0 && fromLength == 0)) return MakeTaps(from, to, 0, 0);
+    }
+    Taps taps;
+    for (int span = 0; span < 3; ++span) {
+        const int toLength = targetCuts[span + 1] - targetCuts[span];
+        if (toLength > 0) AddTaps(taps, sourceCuts[span], sourceCuts[span + 1] - sourceCuts[span], toLength);
+    }
+    return taps;
+}
+
+}  // namespace
+
+SurfaceHandle ScaleImage(SDL_Surface& source, int width, int height, const engine::Border& border) {
+    SurfaceHandle rgba(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_RGBA32, 0));
+    SurfaceHandle target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!rgba || !target || width <= 0 || height <= 0) return nullptr;
+    const int sourceWidth = rgba->w, sourceHeight = rgba->h;
+    const Taps across = MakeTaps(sourceWidth, width, border.left, border.right);
+    const Taps down = MakeTaps(sourceHeight, height, border.top, border.bottom);
+
+    // Colours are premultiplied by alpha while they are mixed, so transparent black pixels add no dark fringe.
+    std::vector<float> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(sourceHeight) * CHANNELS);
+    for (int y = 0; y < sourceHeight; ++y) {
+        const auto* line =
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < width; ++x) {
+            float mixed[CHANNELS] = {};
+            const auto i = static_cast<std::size_t>(x);
+            for (int k = 0; k < across.count[i]; ++k) {
+                const std::uint8_t* pixel = line + (across.first[i] + k) * CHANNELS;
+                const float w = across.weights[static_cast<std::size_t>(across.offset[i] + k)];
+                const float alpha = pixel[ALPHA] / BYTE_MAX;
+                for (int c = 0; c < ALPHA; ++c)
+                    mixed[c] += w * alpha * pixel[c];
+                mixed[ALPHA] += w * alpha;
+            }
+            std::copy(mixed, mixed + CHANNELS, rows.begin() + (static_cast<std::ptrdiff_t>(y) * width + x) * CHANNELS);
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        auto* line = static_cast<std::uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch;
+        const auto j = static_cast<std::size_t>(y);
+        for (int x = 0; x < width; ++x) {
+            float mixed[CHANNELS] = {};
+            for (int k = 0; k < down.count[j]; ++k) {
+                const float w = down.weights[static_cast<std::size_t>(down.offset[j] + k)];
+                const auto at = (static_cast<std::size_t>(down.first[j] + k) * static_cast<std::size_t>(width) +
+                                 static_cast<std::size_t>(x)) *
+                                CHANNELS;
+                for (int c = 0; c < CHANNELS; ++c)
+                    mixed[c] += w * rows[at + static_cast<std::size_t>(c)];
+            }
+            std::uint8_t* pixel = line + x * CHANNELS;
+            const float alpha = std::clamp(mixed[ALPHA], 0.f, 1.f);
+            for (int c = 0; c < ALPHA; ++c)
+                pixel[c] =
+                    alpha > 0 ? static_cast<std::uint8_t>(std::clamp(mixed[c] / alpha, 0.f, BYTE_MAX) + 0.5f) : 0;
+            pixel[ALPHA] = static_cast<std::uint8_t>(alpha * BYTE_MAX + 0.5f);
+        }
+    }
+    return target;
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,14 @@
+#pragma once
+/// Resizes a picture once, with a filter that averages what it shrinks and blends what it grows, so that sprites
+/// stay smooth at any window size and the per-frame copies need no scaling.
+#include "engine/draw_list.h"
+#include "platform/desktop/sdl_handles.h"
+
+namespace platform::desktop {
+
+/// A new RGBA surface of the given size; transparent edges do not darken, as colours are blended by their alpha.
+/// With nine-slice borders (in source pixels) each slice is scaled on its own, so that no colour bleeds across
+/// a slice line when the slices are later stretched apart. Returns null when SDL cannot make the surface.
+SurfaceHandle ScaleImage(SDL_Surface& source, int width, int height, const engine::Border& border = {});
+
+}  // namespace platform::desktop

@@ -1,0 +1,92 @@
+#include "platform/desktop/sdl_window.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/log.h"
+
+namespace platform::desktop {
+
+namespace {
+constexpr const char* TITLE = "Thistledown";
+constexpr const char* ICON = "icon";
+constexpr const char* GPU_DEVICES = "/dev/dri";
+constexpr const char* SOFTWARE_SWITCH = "THISTLEDOWN_SOFTWARE_RENDERER";
+
+/// Without a GPU, SDL's GL renderers would run on an emulated GL that is several times slower and larger than
+/// its software renderer, so only the software one is allowed.
+RendererHandle SoftwareRenderer(SDL_Window& window) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    return RendererHandle(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+void SetIcon(SDL_Window& window, const BakedAssets& assets) {
+    const ImageFile* icon = assets.Image(ICON);
+    if (!icon) return;
+    if (SurfaceHandle picture{IMG_Load(icon->path.c_str())})
+        SDL_SetWindowIcon(&window, picture.get());
+    else
+        engine::Log::Warning("cannot read the window icon {}: {}", icon->path.string(), IMG_GetError());
+}
+}  // namespace
+
+bool GpuAvailable() {
+    if (const char* forced = std::getenv(SOFTWARE_SWITCH); forced && std::string_view(forced) != "0") return false;
+    std::error_code error;
+    return std::filesystem::is_directory(GPU_DEVICES, error) && !std::filesystem::is_empty(GPU_DEVICES, error);
+}
+
+DesktopWindow::DesktopWindow(const BakedAssets& assets, WindowSize size) : video_(SDL_INIT_VIDEO, "no display") {
+    const bool gpu = GpuAvailable();
+    // The software renderer draws into the window's own frame buffer, not one that GL would emulate.
+    if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_.reset(SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) throw std::runtime_error(fmt::format("no window: {}", SDL_GetError()));
+    SetIcon(*window_, assets);
+    if (gpu) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    accelerated_ = renderer_ != nullptr;
+    if (!renderer_) renderer_ = SoftwareRenderer(*window_);
+    if (!renderer_) throw std::runtime_error(fmt::format("no renderer for the window: {}", SDL_GetError()));
+    painter_ = std::make_unique<SdlPainter>(*renderer_, assets);
+    Measure();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    engine::Log::Info("drawing with the {} renderer at {} x {} pixels", info.name, mapping_.pixelWidth(),
+                      mapping_.pixelHeight());
+}
+
+void DesktopWindow::Measure() {
+    int pixelWidth = 0, pixelHeight = 0, pointWidth = 0, pointHeight = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &pixelWidth, &pixelHeight);
+    SDL_GetWindowSize(window_.get(), &pointWidth, &pointHeight);
+    mapping_ = CanvasMapping(pixelWidth, pixelHeight);
+    pixelsPerPoint_ = {pointWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pointWidth) : 1,
+                       pointHeight > 0 ? static_cast<float>(pixelHeight) / static_cast<float>(pointHeight) : 1};
+}
+
+void DesktopWindow::HandleEvents(engine::Scene& scene) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        const EventEffect effect = router_.Route(event, scene, mapping_, pixelsPerPoint_);
+        quit_ = quit_ || effect.quit;
+        needsPaint_ = needsPaint_ || effect.repaint;
+        if (effect.resized) Measure();
+        if (effect.texturesLost) painter_->Reset();
+    }
+    scene.SetView(mapping_.View());
+}
+
+bool DesktopWindow::Present(const engine::Scene& scene) {
+    if (!needsPaint_ && !scene.drawChanged()) return false;
+    needsPaint_ = false;
+    painter_->Paint(scene.drawList(), mapping_);
+    SDL_RenderPresent(renderer_.get());
+    return true;
+}
+
+}  // namespace platform::desktop

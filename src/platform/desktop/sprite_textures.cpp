@@ -1,0 +1,119 @@
+#include "platform/desktop/sprite_textures.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/log.h"
+#include "platform/desktop/image_scaler.h"
+
+namespace platform::desktop {
+
+namespace {
+// A large picture that has not been drawn for this long is let go.
+constexpr std::uint64_t LARGE_IDLE_MS = 8000;
+// A size made on purpose, or asked for, that no frame has drawn for this many paints is dropped.
+constexpr std::uint64_t SIZE_IDLE_PAINTS = 120;
+// A size is made once it has been asked for this often in a row, in one paint or in consecutive ones: a sprite
+// at rest, or several copies of one sprite. A size met once, as in a tween, is left to the renderer to stretch.
+constexpr int ASKS_BEFORE_MAKING = 3;
+// Within this many pixels the window-scale picture is used as it is.
+constexpr int SIZE_SLACK = 1;
+
+int Round(float value) {
+    return std::max(1, static_cast<int>(std::lround(value)));
+}
+}  // namespace
+
+SpriteTextures::SpriteTextures(SDL_Renderer& renderer, const BakedAssets& assets)
+    : renderer_(renderer), assets_(assets) {}
+
+SpriteTextures::Picture* SpriteTextures::Load(std::string_view name) {
+    if (auto found = pictures_.find(name); found != pictures_.end())
+        return found->second.source ? &found->second : nullptr;
+    const ImageFile* file = assets_.Image(name);
+    if (!file) {
+        if (reported_.emplace(name).second) engine::Log::Warning("no picture named {}", name);
+        return nullptr;
+    }
+    SurfaceHandle source(IMG_Load(file->path.c_str()));
+    if (!source) {
+        if (reported_.emplace(name).second)
+            engine::Log::Warning("cannot read {}: {}", file->path.string(), IMG_GetError());
+        return nullptr;
+    }
+    Picture& picture = pictures_[std::string(name)];
+    picture.file = file;
+    picture.source = std::move(source);
+    return &picture;
+}
+
+std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int width, int height) {
+    SDL_Surface& source = *picture.source;
+    SurfaceHandle scaled;
+    if (width != source.w || height != source.h) {
+        scaled = ScaleImage(source, width, height, picture.file->border);
+        if (!scaled) return std::nullopt;
+    }
+    TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, scaled ? scaled.get() : &source));
+    if (!texture) {
+        engine::Log::Warning("cannot make a texture of {}: {}", picture.file->path.string(), SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return Sized{std::move(texture), width, height, paint_};
+}
+
+std::optional<ScaledPicture> SpriteTextures::AtWindowScale(std::string_view name, float windowScale) {
+    Picture* picture = Load(name);
+    if (!picture) return std::nullopt;
+    picture->lastPaint = paint_;
+    picture->lastTicks = SDL_GetTicks64();
+    if (!picture->base.texture || picture->baseScale != windowScale) {
+        auto made =
+            Make(*picture, Round(picture->file->size.x * windowScale), Round(picture->file->size.y * windowScale));
+        if (!made) return std::nullopt;
+        picture->base = std::move(*made);
+        picture->baseScale = windowScale;
+    }
+    return ScaledPicture{picture->base.texture.get(), picture->base.width, picture->base.height};
+}
+
+std::optional<ScaledPicture> SpriteTextures::AtSize(std::string_view name, float windowScale, int width, int height) {
+    auto base = AtWindowScale(name, windowScale);
+    if (!base || (std::abs(base->width - width) <= SIZE_SLACK && std::abs(base->height - height) <= SIZE_SLACK))
+        return base;
+    Picture& picture = pictures_.find(name)->second;
+    const Size size{width, height};
+    if (auto exact = picture.exact.find(size); exact != picture.exact.end()) {
+        exact->second.lastPaint = paint_;
+        return ScaledPicture{exact->second.texture.get(), width, height};
+    }
+    Asked& asked = picture.asked[size];
+    asked.count = asked.lastPaint + 1 >= paint_ ? asked.count + 1 : 1;
+    asked.lastPaint = paint_;
+    if (asked.count < ASKS_BEFORE_MAKING) return base;
+    picture.asked.erase(size);
+    auto made = Make(picture, width, height);
+    if (!made) return base;
+    const auto& [at, added] = picture.exact.insert_or_assign(size, std::move(*made));
+    return ScaledPicture{at->second.texture.get(), width, height};
+}
+
+void SpriteTextures::EndPaint() {
+    const std::uint64_t now = SDL_GetTicks64();
+    std::erase_if(pictures_, [&](const auto& entry) {
+        const Picture& picture = entry.second;
+        return picture.file && picture.file->large && now - picture.lastTicks > LARGE_IDLE_MS &&
+               picture.lastPaint != paint_;
+    });
+    for (auto& [name, picture] : pictures_) {
+        std::erase_if(picture.exact,
+                      [&](const auto& sized) { return paint_ - sized.second.lastPaint > SIZE_IDLE_PAINTS; });
+        std::erase_if(picture.asked, [&](const auto& asked) { return asked.second.lastPaint + 1 < paint_; });
+    }
+    ++paint_;
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,72 @@
+#pragma once
+/// The pictures of one renderer: each PNG is decoded once and scaled once to the size it is shown at, so that a
+/// frame only copies pixels. Large pictures are loaded when shown and let go when they have not been drawn for
+/// a while; small ones stay.
+#include <SDL.h>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/desktop/baked_assets.h"
+#include "platform/desktop/sdl_handles.h"
+
+namespace platform::desktop {
+
+struct ScaledPicture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // in pixels of the texture
+};
+
+class SpriteTextures {
+  public:
+    SpriteTextures(SDL_Renderer& renderer, const BakedAssets& assets);
+
+    /// The picture scaled to the window (`windowScale` pixels per canvas unit). Nothing for an unknown or broken
+    /// picture, which is reported once.
+    std::optional<ScaledPicture> AtWindowScale(std::string_view name, float windowScale);
+    /// The picture as it will cover `width` x `height` pixels: scaled to exactly that once it has been asked for
+    /// at that size before, else the window-scale one for the renderer to stretch, as happens mid-tween.
+    std::optional<ScaledPicture> AtSize(std::string_view name, float windowScale, int width, int height);
+    /// Called after each painted frame: lets go of what has not been drawn for a while.
+    void EndPaint();
+    /// Drops every texture, as after the renderer lost them.
+    void Clear() { pictures_.clear(); }
+    std::size_t loadedCount() const { return pictures_.size(); }
+
+  private:
+    using Size = std::pair<int, int>;
+    struct Sized {
+        TextureHandle texture;
+        int width = 0, height = 0;
+        std::uint64_t lastPaint = 0;
+    };
+    struct Asked {
+        int count = 0;
+        std::uint64_t lastPaint = 0;
+    };
+    struct Picture {
+        const ImageFile* file = nullptr;
+        SurfaceHandle source;
+        float baseScale = 0;
+        Sized base;
+        std::map<Size, Sized> exact;
+        std::map<Size, Asked> asked;  // sizes asked for but not yet made
+        std::uint64_t lastPaint = 0;
+        std::uint64_t lastTicks = 0;
+    };
+
+    Picture* Load(std::string_view name);
+    std::optional<Sized> Make(Picture& picture, int width, int height);
+
+    SDL_Renderer& renderer_;
+    const BakedAssets& assets_;
+    std::map<std::string, Picture, std::less<>> pictures_;
+    std::set<std::string, std::less<>> reported_;
+    std::uint64_t paint_ = 1;
+};
+
+}  // namespace platform::desktop

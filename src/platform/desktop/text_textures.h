@@ -1,0 +1,62 @@
+#pragma once
+/// Lines of text rendered once per font, pixel size, text, colour and outline, and kept while they are drawn.
+/// A line is drawn run by run, the fallback face taking the glyphs that the main face lacks, with the outline
+/// under the fill. Alpha is not part of a line, so a fading label renders once.
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "platform/desktop/font_library.h"
+#include "platform/desktop/sdl_handles.h"
+
+namespace platform::desktop {
+
+struct TextKey {
+    engine::Font font = engine::Font::Body;
+    int pixelSize = 0;
+    std::string text;
+    std::uint32_t rgb = 0;
+    std::uint32_t outlineRgb = 0;
+    int outlinePixels = 0;
+    friend auto operator<=>(const TextKey&, const TextKey&) = default;
+};
+
+struct TextPiece {
+    TextureHandle texture;
+    SDL_FRect at;  // within the line's box
+    bool outline = false;
+};
+
+struct TextImage {
+    std::vector<TextPiece> pieces;
+    /// The point of the box that sits on the command's centre: the middle of the main face's line.
+    float anchorX = 0, anchorY = 0;
+    std::uint64_t lastPaint = 0;
+};
+
+class TextTextures {
+  public:
+    TextTextures(SDL_Renderer& renderer, const FontLibrary& fonts);
+
+    /// Null for an empty line or one that the fonts cannot render, which is reported once.
+    const TextImage* Get(const TextKey& key);
+    void EndPaint();
+    void Clear() { lines_.clear(); }
+    std::size_t cachedCount() const { return lines_.size(); }
+
+  private:
+    TextImage Render(const TextKey& key);
+    TextureHandle Texture(TTF_Font& font, const std::string& text, std::uint32_t rgb, int outline);
+
+    SDL_Renderer& renderer_;
+    const FontLibrary& fonts_;
+    std::map<TextKey, TextImage> lines_;
+    std::uint64_t paint_ = 1;
+};
+
+}  // namespace platform::desktop

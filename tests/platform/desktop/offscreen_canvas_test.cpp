@@ -1,0 +1,127 @@
+#include "platform/desktop/offscreen_canvas.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "temp_content.h"
+
+namespace platform::desktop {
+namespace {
+
+using testing::RED, testing::GREEN, testing::BLUE, testing::ToRgb;
+
+/// A 576 x 1024 canvas (half a canvas unit a pixel) over content with one sliced panel: a 60 x 60 picture with a
+/// red frame of 12 pixels around a green middle, sliced at 12 on every side.
+struct PanelContent : testing::TempContent {
+    PanelContent() {
+        Picture("ui/panel.png", 60, 60, testing::Framed(60, 60, 12));
+        File("art/slices.toml", "panel = [12, 12, 12, 12]\n");
+    }
+};
+
+class Offscreen : public ::testing::Test {
+  protected:
+    static engine::DrawCommand Panel(engine::Vec2 centre, engine::Vec2 size) {
+        engine::DrawCommand command;
+        command.image = "panel";
+        command.centre = centre;
+        command.size = size;
+        command.border = {12, 12, 12, 12};
+        return command;
+    }
+    static engine::DrawCommand Fill(engine::Vec2 centre, engine::Vec2 size, engine::Color color) {
+        engine::DrawCommand command;
+        command.kind = engine::DrawCommand::Kind::Fill;
+        command.centre = centre;
+        command.size = size;
+        command.color = color;
+        return command;
+    }
+    std::uint32_t At(int x, int y) const { return ToRgb(canvas.PixelAt(x, y)); }
+    /// How many pixels of a rectangle have exactly this colour.
+    int Count(int fromX, int toX, int fromY, int toY, std::uint32_t rgb) const {
+        int count = 0;
+        for (int y = fromY; y < toY; ++y)
+            for (int x = fromX; x < toX; ++x)
+                count += At(x, y) == rgb;
+        return count;
+    }
+
+    PanelContent content;
+    BakedAssets assets{content.root()};
+    OffscreenCanvas canvas{assets, 576, 1024};
+};
+
+TEST_F(Offscreen, ASlicedSpriteKeepsItsFrameThinAsItStretches) {
+    // 400 x 200 units at the canvas centre: 200 x 100 pixels from (188, 462), with a frame of 6 pixels.
+    canvas.Paint({Panel({0, 0}, {400, 200})});
+    const std::uint32_t backdrop = ToRgb(BACKDROP);
+    EXPECT_EQ(At(186, 512), backdrop);
+    EXPECT_EQ(At(190, 512), RED);
+    EXPECT_EQ(At(288, 464), RED);
+    EXPECT_EQ(At(384, 558), RED);
+    EXPECT_EQ(At(198, 512), GREEN);  // a stretched frame would be 40 pixels wide here
+    EXPECT_EQ(At(288, 512), GREEN);
+    EXPECT_EQ(At(288, 554), GREEN);
+    EXPECT_EQ(At(390, 512), backdrop);
+}
+
+TEST_F(Offscreen, TintsClipsBlendsAndTurns) {
+    engine::DrawCommand tinted = Panel({-300, 600}, {200, 200});
+    tinted.color = engine::Color::Rgb(0x0000FF);
+    engine::DrawCommand clipped = Panel({300, 600}, {200, 200});
+    clipped.clipped = true;
+    clipped.clip = {300, 500, 100, 200};  // the right half only
+    engine::DrawCommand turned = Fill({0, -600}, {400, 40}, engine::Color::Rgb(BLUE));
+    turned.rotation = 90;
+    canvas.Paint({tinted, clipped, Fill({0, 0}, {200, 200}, engine::Color::Rgb(0xFFFFFF, 0.5f)), turned});
+    // The tint multiplies: the green middle turns black, the red frame too, as blue takes neither.
+    EXPECT_EQ(At(138, 212), 0x000000u);
+    EXPECT_EQ(At(438 - 20, 212), ToRgb(BACKDROP));
+    EXPECT_EQ(At(438 + 20, 212), GREEN);
+    const engine::Color half = canvas.PixelAt(288, 512);
+    EXPECT_NEAR(half.r, (BACKDROP.r + 1) / 2, 0.01);
+    EXPECT_NEAR(half.b, (BACKDROP.b + 1) / 2, 0.01);
+    // Turned a quarter, the wide bar stands upright: 20 pixels wide, 200 tall.
+    EXPECT_EQ(At(288, 812 - 90), BLUE);
+    EXPECT_EQ(At(288 + 15, 812), ToRgb(BACKDROP));
+}
+
+TEST_F(Offscreen, TextIsDrawnOverItsOutlineAroundTheCommandsCentre) {
+    engine::DrawCommand text;
+    text.kind = engine::DrawCommand::Kind::Text;
+    text.text = "HHHH";
+    text.font = engine::Font::Title;
+    text.centre = {0, 0};
+    text.size = {assets.TextWidth(engine::Font::Title, 120, text.text), 120};
+    text.color = engine::Color::Rgb(RED);
+    text.outline = engine::Color::Rgb(BLUE);
+    text.outlineWidth = 8;
+    canvas.Paint({text});
+    // The fill lies over the outline (an outline on top would hide it), both balanced about the centre.
+    const int red = Count(0, 288, 462, 562, RED), blue = Count(0, 288, 462, 562, BLUE);
+    EXPECT_GT(red, 500);
+    EXPECT_GT(blue, 500);
+    EXPECT_NEAR(Count(288, 576, 462, 562, RED), red, red / 10);
+    EXPECT_NEAR(Count(288, 576, 462, 562, BLUE), blue, blue / 10);
+    // The line is centred up and down, so nothing lies far above or below the centre.
+    EXPECT_EQ(Count(0, 576, 0, 462, RED) + Count(0, 576, 562, 1024, RED), 0);
+    EXPECT_EQ(canvas.painter().texts().cachedCount(), 1u);
+    canvas.Paint({text});
+    EXPECT_EQ(canvas.painter().texts().cachedCount(), 1u);
+}
+
+TEST_F(Offscreen, SavesTheFrameAsAPng) {
+    canvas.Paint({Panel({0, 0}, {400, 200})});
+    const auto file = content.root() / "shot.png";
+    canvas.SavePng(file);
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 576);
+    EXPECT_EQ(shot->h, 1024);
+    SDL_FreeSurface(shot);
+    EXPECT_THROW(canvas.SavePng(content.root() / "no" / "such" / "folder.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace platform::desktop
