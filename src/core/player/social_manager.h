@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/player/action_data.h"
+#include "core/player/life_regeneration.h"
 #include "core/player/shop_items.h"
 #include "core/player/social_data.h"
 #include "core/player/store_kind.h"
@@ -36,9 +37,8 @@ class SocialManager : public engine::Component {
     static constexpr int WHEEL_SEGMENTS = 8;
     static constexpr int TOP_PLACES = 10;
     static constexpr int LANGUAGE_COUNT = 8;
-    /// The most lives a player holds, and the seconds until the next one comes back.
-    static constexpr int MAX_LIFE = 5;
-    static constexpr int LIFE_REFILL_SECONDS = 1800;
+    static constexpr int MAX_LIFE = core::MAX_LIFE;
+    static constexpr int LIFE_REFILL_SECONDS = core::LIFE_REFILL_SECONDS;
 
     static constexpr std::string_view starsAndPointsZPPKey = "starsAndPointsZPPKey";
     static constexpr std::string_view groupVarsZPPKey = "groupVarsZPPKey";
@@ -228,6 +228,8 @@ class SocialManager : public engine::Component {
     void LifeFull();
     /// Redraws the lives display of the screen on show.
     void LifeButtonRefresh();
+    /// Stores life and life_time in the group record.
+    void SaveLives();
 
     // The daily reset (social_manager_daily.cpp).
     void RestartDate();
