@@ -32,6 +32,7 @@ class Button : public Component {
     void Click();
 
     void OnPress(bool down) override;
+    void OnDrag(Vec2 delta) override;
     void OnClick() override;
 
   protected:
@@ -44,7 +45,9 @@ class Button : public Component {
     void Sink(bool down);
 
     bool pressed_ = false;
-    float sunk_ = 0;
+    Vec3 sunkFrom_, sunkTo_;
+    float areaShift_ = 0;
+    float dragged_ = 0;
 };
 
 }  // namespace engine

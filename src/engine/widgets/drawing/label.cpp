@@ -49,6 +49,10 @@ void Label::Draw(DrawList& list, const DrawContext& context) const {
     const float boxLeft = box.x, boxWidth = box.width;
     float y = layout.Height() / 2 - layout.lineHeight / 2;
     for (const TextLine& line : layout.lines) {
+        if (line.text.empty()) {
+            y -= layout.lineHeight;
+            continue;
+        }
         const float x = alignment == Alignment::Left    ? boxLeft + line.width / 2
                         : alignment == Alignment::Right ? boxLeft + boxWidth - line.width / 2
                                                         : boxLeft + boxWidth / 2;

@@ -14,7 +14,9 @@ Vec2 Sprite::DrawnSize() const {
 
 void Sprite::Draw(DrawList& list, const DrawContext& context) const {
     if (name.empty() || fillAmount <= 0) return;
-    DrawCommand command = SpriteCommand(context, name, {}, DrawnSize(), color);
+    const Vec2 drawn = DrawnSize();
+    if (drawn.x == 0 || drawn.y == 0) return;
+    DrawCommand command = SpriteCommand(context, name, {}, drawn, color);
     command.flipX = command.flipX != flip;
     if (type == SpriteType::Sliced) SliceBorders(command, scene().assets(), context);
     CutToFill(command, fillAmount);

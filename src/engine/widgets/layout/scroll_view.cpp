@@ -90,14 +90,12 @@ void ScrollView::OnPress(bool down) {
     if (!down) return;
     velocity_ = 0;
     frameDrag_ = 0;
-    dragDistance_ = 0;
 }
 
 void ScrollView::OnDrag(Vec2 delta) {
     const Vec3 scale = object().lossyScale();
     const float along = movement == Movement::Vertical ? (scale.y == 0 ? 0 : delta.y / scale.y)
                                                        : (scale.x == 0 ? 0 : -delta.x / scale.x);
-    dragDistance_ += std::abs(movement == Movement::Vertical ? delta.y : delta.x);
     const float step = InsideEnds() ? along : along * PULL_RESISTANCE;
     frameDrag_ += step;
     SetAlong(Along() + step);

@@ -33,8 +33,6 @@ class ScrollView : public Component {
     void SetNormalizedPosition(float position);
     /// Coasting or springing back.
     bool isMoving() const { return velocity_ != 0 || !InsideEnds(); }
-    /// The last press moved far enough to be a drag.
-    bool WasDragged() const { return dragDistance_ > DRAG_THRESHOLD; }
 
     void OnPress(bool down) override;
     void OnDrag(Vec2 delta) override;
@@ -57,7 +55,6 @@ class ScrollView : public Component {
     bool pressed_ = false;
     float velocity_ = 0;  // local units per second along the axis
     float frameDrag_ = 0;
-    float dragDistance_ = 0;
 };
 
 }  // namespace engine

@@ -63,6 +63,9 @@ TEST_F(Buttons, SinkAndShowThePressedSpriteOnlyWhilePressed) {
     EXPECT_EQ(object.localPosition().y, 100);
     EXPECT_EQ(object.Get<Sprite>()->name, "button_green");
     EXPECT_EQ(clicks, 0);
+    Tap({0, 100 + 58});  // the top edge: sinking does not pull the button out from under the finger
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(object.localPosition().y, 100);
 }
 
 TEST_F(Buttons, ABindingThatDestroysTheButtonLetsTheOthersRun) {
