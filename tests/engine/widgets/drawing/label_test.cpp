@@ -22,14 +22,15 @@ TEST_F(Labels, WrapAndShrinkNeverOverflowTheirBox) {
         const char* text;
         float maxWidth, maxHeight;
         bool wrap;
+        bool shrinks;
         const char* rejoinWith;  // how the lines add up to the text again; null when lines were dropped
     } cases[] = {
-        {"Collect every card on the table before the stock runs out", 300, 0, true, " "},
-        {"Соберите все карты со стола, пока не кончилась колода", 300, 0, true, " "},
-        {"Соберите все карты со стола, пока не кончилась колода", 300, 100, true, " "},
-        {"Превосходноооооооооооооо", 100, 0, true, ""},
-        {"Продолжить игру", 200, 60, false, " "},
-        {"Far too much text for a box this small, however small the font", 100, 3, true, nullptr},
+        {"Collect every card on the table before the stock runs out", 300, 0, true, false, " "},
+        {"Соберите все карты со стола, пока не кончилась колода", 300, 0, true, false, " "},
+        {"Соберите все карты со стола, пока не кончилась колода", 300, 100, true, true, " "},
+        {"Превосходноооооооооооооо", 100, 0, true, false, ""},  // too long a word breaks between letters
+        {"Продолжить игру", 200, 60, false, true, " "},
+        {"Far too much text for a box this small, however small the font", 100, 3, true, true, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -40,6 +41,7 @@ TEST_F(Labels, WrapAndShrinkNeverOverflowTheirBox) {
         label.wrap = c.wrap;
         Frames(1);
         const auto lines = Drawn(DrawCommand::Kind::Text);
+        EXPECT_EQ(label.Layout().fontSize < 40, c.shrinks);
         for (const auto& line : lines) {
             EXPECT_LE(line.size.x, c.maxWidth + 1e-3f) << line.text;
             EXPECT_FLOAT_EQ(line.size.x, assets.TextWidth(Font::Body, line.size.y, line.text));
