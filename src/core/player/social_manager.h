@@ -23,6 +23,7 @@
 #include "core/roles/price_texts.h"
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/template.h"
 
 namespace platform {
 class KeyValueStore;
@@ -162,6 +163,8 @@ class SocialManager : public engine::Component {
     /// The support mail address and the mail's subject; without an address the mail opens nothing.
     std::string supportEmail;
     std::string title;
+    /// The service-error window, made under the interface root for each message.
+    engine::Template servicesMessageWindow;
 
     // Higher-layer services, filled by the scene builder; a call finds none while they are not built.
     engine::Ref<core::Analytics> analytics;

@@ -32,7 +32,7 @@ VarRecord SocialManager::FirstRunStarsAndPoints() const {
 }
 
 VarRecord SocialManager::FirstRunGroupVars() const {
-    VarRecord record{{"gold", "0"},         {"best_position", "-1"}, {"life", "5"},    {"life_time", "0"},
+    VarRecord record{{"gold", "0"},          {"best_position", "-1"}, {"life", "5"},    {"life_time", "0"},
                      {"tutorialLevel", "0"}, {"story", "-1"},         {"musicOn", "1"}, {"soundOn", "1"},
                      {"cartoon", "1"},       {"isPayment", "0"}};
     for (const auto& [name, value] : PROMOTION_COPIES)

@@ -26,8 +26,8 @@ Number ReadNumber(const SocialManager& store, const VarRecord& record, std::stri
         if (auto value = ParseNumber<Number>(*text)) return *value;
     const auto firstRun = store.FirstRunValue(key, name);
     const Number fallback = firstRun ? ParseNumber<Number>(*firstRun).value_or(Number{}) : Number{};
-    engine::Log::Error("SM record {} {} {}; the first-run value {} is used", key, text ? "cannot read" : "lacks",
-                       name, fallback);
+    engine::Log::Error("SM record {} {} {}; the first-run value {} is used", key, text ? "cannot read" : "lacks", name,
+                       fallback);
     return fallback;
 }
 
