@@ -2,10 +2,10 @@
 /// The player-state store: one component that lives for the whole run and holds everything the game knows about
 /// the player (profile, stars and points of every level, gold, lives, shop items, magic cards and boosters,
 /// prices, daily counters, the wheel, the promotions, sound). Its persistent half is three records and a few
-/// profile keys in the encrypted store. Each concern has its own file: social_manager_records.cpp (the record
-/// operations), _first_run.cpp (a new player's records), _saves.cpp (the local saves), _profile.cpp, _promotions.cpp,
-/// _lives.cpp, _daily.cpp (the daily reset), _support.cpp (the support mail); the start-up and the server-backed
-/// changes add _login.cpp and _requests.cpp.
+/// profile keys in the encrypted store. Each concern has its own file beside social_manager.cpp: _records (the
+/// record operations), _first_run (a new player's records), _saves (the local saves), _promotions (the promotion
+/// badge), _lives and _lives_display, _daily (the daily reset), _support (the support mail) and _services_message;
+/// the start-up and the server-backed changes live in _login and _requests.
 #include <array>
 #include <map>
 #include <memory>
@@ -239,6 +239,7 @@ class SocialManager : public engine::Component {
 
     // Others.
     static bool IsLevelTutorial(int level);
+    /// The map and the locations screens call it when they first see the player logged in; nothing is cleared.
     void ClearProgress() {}
     void SendMailToSupport();
     /// Opens the service-error window for the code.
