@@ -50,6 +50,28 @@ TEST(DesktopWindow, WithoutADisplayItFailsWithOneLineNamingTheCause) {
     }
 }
 
+TEST(DesktopWindow, AWindowThatNobodyWouldSeeIsNoDisplay) {
+    const struct {
+        DisplayEnvironment environment;
+        const char* expected;
+    } cases[] = {
+        {{.x11 = true, .startedDriver = "x11"}, nullptr},
+        {{.wayland = true, .startedDriver = "wayland"}, nullptr},
+        {{.gpu = true, .startedDriver = "KMSDRM"}, nullptr},
+        {{}, "no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {{.x11 = true, .startedDriver = "offscreen"}, "no display: no screen could be reached (DISPLAY=set, "},
+        {{.chosenDriver = true, .startedDriver = "dummy"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment.startedDriver);
+        const auto missing = MissingDisplay(c.environment);
+        if (c.expected)
+            EXPECT_THAT(missing.value_or(""), ::testing::StartsWith(c.expected));
+        else
+            EXPECT_FALSE(missing) << *missing;
+    }
+}
+
 TEST(DesktopWindow, PaintsOnlyWhatChangedOrWasUncoveredAndPassesInputOn) {
     const VideoDriver dummy("dummy");
     testing::TempContent content;
