@@ -27,6 +27,16 @@ RendererHandle SoftwareRenderer(SDL_Window& window) {
     return RendererHandle(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
 }
 
+/// The asked size, shrunk in proportion where the screen is too small to show it with its title bar.
+WindowSize FitScreen(WindowSize size) {
+    constexpr int TITLE_BAR = 48;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= TITLE_BAR || usable.w <= 0) return size;
+    const double fit = std::min(
+        {1.0, static_cast<double>(usable.h - TITLE_BAR) / size.height, static_cast<double>(usable.w) / size.width});
+    return {static_cast<int>(size.width * fit), static_cast<int>(size.height * fit)};
+}
+
 void SetIcon(SDL_Window& window, const BakedAssets& assets) {
     const ImageFile* icon = assets.Image(ICON);
     if (!icon) return;
@@ -88,6 +98,7 @@ DesktopWindow::DesktopWindow(const BakedAssets& assets, WindowSize size) : video
     const bool gpu = GpuAvailable();
     // The software renderer draws into the window's own frame buffer, not one that GL would emulate.
     if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    size = FitScreen(size);
     window_.reset(SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw std::runtime_error(fmt::format("no window: {}", SDL_GetError()));
