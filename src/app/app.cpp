@@ -33,9 +33,9 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
     : mode_(mode), settings_(LoadSettings(options, content)) {
     data_ = std::make_unique<platform::DataFolder>(options.data);
     preferences_ = std::make_unique<platform::SqliteStore>(data_->File(platform::DataFolder::PLAIN_STORE_FILE));
-    secure_ = std::make_unique<platform::EncryptedStore>(data_->File(platform::DataFolder::ENCRYPTED_STORE_FILE),
-                                                         settings_.String("store.password"),
-                                                         settings_.String("store.salt"));
+    secure_ =
+        std::make_unique<platform::EncryptedStore>(data_->File(platform::DataFolder::ENCRYPTED_STORE_FILE),
+                                                   settings_.String("store.password"), settings_.String("store.salt"));
     platform::CurlHttpOptions web;
     web.ca_file = settings_.String("server.ca_file");
     http_ = std::make_unique<platform::CurlHttp>(web);
@@ -44,8 +44,8 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
     reachability_.Set(!options.offline);
 
     if (mode == Mode::Headless) {
-        manualClock_ = std::make_unique<platform::ManualClock>(
-            static_cast<double>(options.now.value_or(DEFAULT_HEADLESS_START)));
+        manualClock_ =
+            std::make_unique<platform::ManualClock>(static_cast<double>(options.now.value_or(DEFAULT_HEADLESS_START)));
         random_ = std::make_unique<platform::Random>(options.seed.value_or(0));
         services_.clock = manualClock_.get();
     } else {
@@ -76,7 +76,9 @@ App::~App() {
     installed_.reset();
 }
 
-const std::filesystem::path& App::dataFolder() const { return data_->Path(); }
+const std::filesystem::path& App::dataFolder() const {
+    return data_->Path();
+}
 
 void App::Frame(double seconds) {
     http_->Poll();

@@ -14,6 +14,8 @@ ConsoleLog::ConsoleLog() {
     });
 }
 
-ConsoleLog::~ConsoleLog() { engine::Log::RemoveHandler(handler_); }
+ConsoleLog::~ConsoleLog() {
+    engine::Log::RemoveHandler(handler_);
+}
 
 }  // namespace app

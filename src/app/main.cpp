@@ -40,7 +40,8 @@ int Run(int argc, char** argv) {
         last = now;
         game.Frame(std::min(elapsed, LONGEST_FRAME_SECONDS));
         window.Present(game.scene());
-        const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
+        const auto next =
+            now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
         std::this_thread::sleep_until(next);
     }
     return 0;

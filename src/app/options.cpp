@@ -1,7 +1,7 @@
 #include "app/options.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <regex>
 
@@ -35,8 +35,8 @@ void CheckServerAddress(const std::string& address) {
     static const std::regex secure(R"(^https://[^/\s]+(/\S*)?$)");
     static const std::regex loopback(R"(^http://(127\.\d+\.\d+\.\d+|localhost|\[::1\])(:\d+)?(/\S*)?$)");
     if (std::regex_match(address, secure) || std::regex_match(address, loopback)) return;
-    throw OptionsError(fmt::format("--server {}: expected https://host/path, or plain http to this machine only",
-                                   address));
+    throw OptionsError(
+        fmt::format("--server {}: expected https://host/path, or plain http to this machine only", address));
 }
 
 }  // namespace app

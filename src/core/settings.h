@@ -13,12 +13,12 @@
 namespace core {
 
 class SettingsError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Settings {
-public:
+  public:
     /// Reads the shipped settings and, when `overrides` is not empty, lays that file over them.
     static Settings Load(const std::filesystem::path& shipped, const std::filesystem::path& overrides = {});
     static Settings FromText(std::string_view shipped, std::string_view overrides = {});
@@ -30,7 +30,7 @@ public:
     /// Replaces one value of the same type, as the command line does for the server's address.
     void Set(std::string_view key, std::string value);
 
-private:
+  private:
     const toml::node& Node(std::string_view key) const;
     static void Overlay(toml::table& base, const toml::table& over, const std::string& where, const std::string& file);
 

@@ -42,6 +42,9 @@ class Tweens {
     /// Moves every running tween on; the callbacks of those that end run guarded by the scene.
     void Advance(double seconds, class Scene& scene);
     void Clear() { tweens_.clear(); }
+    /// A property's value on an object; alpha and rotation are in x.
+    static Vec3 Read(const Object& target, TweenProperty property);
+    static void Write(Object& target, TweenProperty property, Vec3 value);
 
   private:
     struct Tween {
@@ -54,9 +57,6 @@ class Tweens {
         Done done;
         bool finished = false;
     };
-    static Vec3 Read(const Object& target, TweenProperty property);
-    static void Write(Object& target, TweenProperty property, Vec3 value);
-
     std::vector<Tween> tweens_;
 };
 

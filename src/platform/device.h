@@ -17,7 +17,7 @@ struct LocalTime {
 };
 
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     virtual std::int64_t UnixSeconds() const = 0;
     /// The local calendar at a Unix time, in the device's time zone.
@@ -27,7 +27,7 @@ public:
 
 /// The machine's clock and time zone.
 class SystemClock : public WallClock {
-public:
+  public:
     std::int64_t UnixSeconds() const override;
     LocalTime Local(std::int64_t unixSeconds) const override;
 };
@@ -35,21 +35,21 @@ public:
 /// A clock that the frame loop advances and a driver can move either way; it reads the calendar in UTC
 /// unless given an offset, so runs repeat on any machine.
 class ManualClock : public WallClock {
-public:
+  public:
     explicit ManualClock(double startUnixSeconds, int utcOffsetSeconds = 0)
         : now_(startUnixSeconds), offset_(utcOffsetSeconds) {}
     std::int64_t UnixSeconds() const override { return static_cast<std::int64_t>(now_); }
     LocalTime Local(std::int64_t unixSeconds) const override;
     void Advance(double seconds) { now_ += seconds; }
 
-private:
+  private:
     double now_;
     int offset_;
 };
 
 /// Uniform random numbers from one seeded source.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : engine_(seed) {}
     /// A whole number from `from` up to but not including `to`; `from` when the range is empty.
     int Range(int from, int to);
@@ -59,24 +59,24 @@ public:
     float Value() { return Range(0.f, 1.f); }
     void Seed(std::uint64_t seed) { engine_.seed(seed); }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
 /// Whether the device reports a way to the internet.
 class Reachability {
-public:
+  public:
     virtual ~Reachability() = default;
     virtual bool IsReachable() const = 0;
 };
 
 class FixedReachability : public Reachability {
-public:
+  public:
     explicit FixedReachability(bool reachable) : reachable_(reachable) {}
     bool IsReachable() const override { return reachable_; }
     void Set(bool reachable) { reachable_ = reachable; }
 
-private:
+  private:
     bool reachable_;
 };
 

@@ -8,10 +8,16 @@ Services* current = &empty;
 
 }  // namespace
 
-Services& Services::Current() { return *current; }
+Services& Services::Current() {
+    return *current;
+}
 
-Services::Install::Install(Services& services) : previous_(current) { current = &services; }
+Services::Install::Install(Services& services) : previous_(current) {
+    current = &services;
+}
 
-Services::Install::~Install() { current = previous_; }
+Services::Install::~Install() {
+    current = previous_;
+}
 
 }  // namespace platform

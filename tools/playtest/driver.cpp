@@ -27,11 +27,16 @@ constexpr int REQUEST_WAIT_ROUNDS = 400;
 constexpr int SHOT_WIDTH = 576;
 constexpr int SHOT_HEIGHT = 1024;
 
-json Fail(std::string error) { return {{"ok", false}, {"error", std::move(error)}}; }
-json Ok() { return {{"ok", true}}; }
+json Fail(std::string error) {
+    return {{"ok", false}, {"error", std::move(error)}};
+}
+json Ok() {
+    return {{"ok", true}};
+}
 
 std::pair<std::string_view, std::string_view> SplitCommand(std::string_view line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.remove_suffix(1);
     const auto space = line.find(' ');
     if (space == std::string_view::npos) return {line, {}};
     return {line.substr(0, space), line.substr(space + 1)};
@@ -83,7 +88,8 @@ void Driver::Step() {
 
 void Driver::Wait(double seconds) {
     const int frames = static_cast<int>(seconds / FRAME_SECONDS + 0.5);
-    for (int i = 0; i < frames; ++i) Step();
+    for (int i = 0; i < frames; ++i)
+        Step();
 }
 
 json Driver::Run(std::string_view line) {
@@ -164,7 +170,8 @@ json Driver::SceneObjects() {
     json objects = json::array();
     std::vector<engine::Object*> stack;
     const auto& roots = app_->scene().roots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        stack.push_back(it->get());
     while (!stack.empty()) {
         engine::Object* object = stack.back();
         stack.pop_back();
@@ -174,21 +181,25 @@ json Driver::SceneObjects() {
                       {"x", object->localPosition().x},
                       {"y", object->localPosition().y}};
         if (const auto* label = object->Get<engine::Label>()) entry["text"] = label->ShownText();
-        if (const auto* sprite = object->Get<engine::Sprite>()) entry["sprite"] = sprite->name;
-        else if (const auto* picture = object->Get<engine::Picture>()) entry["sprite"] = picture->name;
+        if (const auto* sprite = object->Get<engine::Sprite>())
+            entry["sprite"] = sprite->name;
+        else if (const auto* picture = object->Get<engine::Picture>())
+            entry["sprite"] = picture->name;
         if (const auto* button = object->Get<engine::Button>()) entry["enabled"] = button->isEnabled;
         if (const auto* area = object->Get<engine::TapArea>(); area && area->isActiveAndEnabled())
             entry["tappable"] = app_->scene().HitTest(object->ToWorld(area->centre)) == area;
         objects.push_back(std::move(entry));
         const auto& children = object->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(it->get());
     }
     return {{"ok", true}, {"objects", std::move(objects)}};
 }
 
 json Driver::Logs() {
     json lines = json::array();
-    for (auto& line : logLines_) lines.push_back(std::move(line));
+    for (auto& line : logLines_)
+        lines.push_back(std::move(line));
     logLines_.clear();
     return {{"ok", true}, {"lines", std::move(lines)}};
 }

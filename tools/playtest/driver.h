@@ -12,10 +12,10 @@
 #include "app/options.h"
 #include "engine/log.h"
 
-namespace platform {
+namespace platform::desktop {
 class OffscreenCanvas;
 class BakedAssets;
-}  // namespace platform
+}  // namespace platform::desktop
 
 namespace playtest {
 
@@ -43,10 +43,10 @@ class Driver {
     nlohmann::json Shot(const std::string& file);
     nlohmann::json Logs();
 
-    std::unique_ptr<platform::BakedAssets> assets_;
+    std::unique_ptr<platform::desktop::BakedAssets> assets_;
     std::unique_ptr<engine::Audio> audio_;
     std::unique_ptr<app::App> app_;
-    std::unique_ptr<platform::OffscreenCanvas> canvas_;
+    std::unique_ptr<platform::desktop::OffscreenCanvas> canvas_;
     int logHandler_ = 0;
     std::vector<nlohmann::json> logLines_;
 };

@@ -1,0 +1,72 @@
+#include "engine/widgets/drawing/label.h"
+
+#include <cmath>
+
+#include "engine/localization/localization.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/widgets/drawing/draw_commands.h"
+
+namespace engine {
+
+std::string Label::ShownText() const {
+    return key.empty() ? text : Localization::Instance().Get(key);
+}
+
+const TextLayout& Label::Layout() const {
+    std::string shown = ShownText();
+    const TextBox box{font, fontSize, maxWidth, maxHeight, wrap, lineSpacing};
+    const auto& c = cache_.box;
+    const bool same = cache_.valid && shown == cache_.text && c.font == box.font && c.fontSize == box.fontSize &&
+                      c.maxWidth == box.maxWidth && c.maxHeight == box.maxHeight && c.wrap == box.wrap &&
+                      c.lineSpacing == box.lineSpacing;
+    if (!same) {
+        cache_.layout = LayOutText(scene().assets(), box, shown);
+        cache_.text = std::move(shown);
+        cache_.box = box;
+        cache_.valid = true;
+    }
+    return cache_.layout;
+}
+
+Vec2 Label::Size() const {
+    const TextLayout& layout = Layout();
+    return {maxWidth > 0 ? maxWidth : layout.Width(), layout.Height()};
+}
+
+Rect Label::Bounds() const {
+    const Vec2 size = Size();
+    // Without a width, the box starts or ends at the object as the alignment says.
+    const float left = maxWidth > 0 || alignment == Alignment::Centre ? -size.x / 2
+                       : alignment == Alignment::Left                 ? 0
+                                                                      : -size.x;
+    return {left, -size.y / 2, size.x, size.y};
+}
+
+void Label::Draw(DrawList& list, const DrawContext& context) const {
+    const TextLayout& layout = Layout();
+    const Rect box = Bounds();
+    const float boxLeft = box.x, boxWidth = box.width;
+    float y = layout.Height() / 2 - layout.lineHeight / 2;
+    for (const TextLine& line : layout.lines) {
+        if (line.text.empty()) {
+            y -= layout.lineHeight;
+            continue;
+        }
+        const float x = alignment == Alignment::Left    ? boxLeft + line.width / 2
+                        : alignment == Alignment::Right ? boxLeft + boxWidth - line.width / 2
+                                                        : boxLeft + boxWidth / 2;
+        if (effect == TextEffect::Shadow)
+            list.push_back(TextCommand(context, line.text, font, layout.fontSize, {x + effectWidth, y - effectWidth},
+                                       line.width, effectColor));
+        DrawCommand command = TextCommand(context, line.text, font, layout.fontSize, {x, y}, line.width, color);
+        if (effect == TextEffect::Outline) {
+            command.outline = effectColor.WithAlpha(effectColor.a * context.alpha);
+            command.outlineWidth = effectWidth * std::abs(context.scale.y);
+        }
+        list.push_back(std::move(command));
+        y -= layout.lineHeight;
+    }
+}
+
+}  // namespace engine
