@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 
 #include "app/content_root.h"
@@ -87,8 +88,8 @@ void Driver::Step() {
 }
 
 void Driver::Wait(double seconds) {
-    const int frames = static_cast<int>(seconds / FRAME_SECONDS + 0.5);
-    for (int i = 0; i < frames; ++i)
+    const auto frames = std::lround(seconds / FRAME_SECONDS);
+    for (long i = 0; i < frames; ++i)
         Step();
 }
 
