@@ -85,7 +85,7 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
 
     scene_ = std::make_unique<engine::Scene>(assets);
     scene_->SetAudio(audio);
-    scene::BuildGameScene(*scene_);
+    scene::BuildGameScene(*scene_, settings_);
 }
 
 App::~App() {
