@@ -47,7 +47,7 @@ core::Settings LoadSettings(const Options& options, const std::filesystem::path&
 }
 
 App::App(const Options& options, Mode mode, const std::filesystem::path& content, const engine::Assets& assets,
-         engine::Audio& audio)
+         engine::Audio& audio, platform::Pictures* pictures)
     : mode_(mode), settings_(LoadSettings(options, content)) {
     data_ = std::make_unique<platform::DataFolder>(options.data);
     preferences_ = std::make_unique<platform::SqliteStore>(data_->File(platform::DataFolder::PLAIN_STORE_FILE));
@@ -79,6 +79,7 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
     services_.random = random_.get();
     services_.reachability = &reachability_;
     services_.audio = &audio;
+    services_.pictures = pictures;
     services_.app = {std::string(THISTLEDOWN_VERSION), settings_.String("app.platform"),
                      settings_.String("app.application_id"), mode == Mode::Headless ? std::string() : SystemLanguage()};
     installed_ = std::make_unique<platform::Services::Install>(services_);

@@ -6,6 +6,7 @@
 #include "platform/http.h"
 #include "platform/key_value_store.h"
 #include "platform/links.h"
+#include "platform/pictures.h"
 #include "platform/ping.h"
 
 namespace platform {
@@ -20,6 +21,7 @@ struct Services {
     Random* random = nullptr;
     Reachability* reachability = nullptr;
     engine::Audio* audio = nullptr;
+    Pictures* pictures = nullptr;  // downloaded pictures, where the display can draw them
     AppInfo app;
     /// Asks the app to end its process after the current frame.
     bool quitRequested = false;
