@@ -16,6 +16,8 @@ constexpr std::string_view MESSAGE_LABEL = "Message";
 void SocialManager::ServicesMessage(std::string_view error) {
     const ServiceErrorCode* code = ServiceErrorCode::Find(error);
     if (code) engine::Log::Info("SM ServicesMessage - {} ({})", code->code, code->description);
+    // These two end the app once their window closes; a login that ends meanwhile leaves the player as they are.
+    if (error == ServiceErrorCode::error_version || error == ServiceErrorCode::error_block) leavingApp_ = true;
     if (!servicesMessageWindow) return;
     engine::Object& window = scene().Instantiate(servicesMessageWindow, scene().Find(INTERFACE_ROOT));
     window.SetLocalScale(1);
