@@ -18,6 +18,7 @@ class Http;
 class Ping;
 class Links;
 class KeyValueStore;
+class Notices;
 }  // namespace platform
 
 namespace app {
@@ -59,6 +60,7 @@ class App {
     std::unique_ptr<platform::ManualClock> manualClock_;
     platform::FixedReachability reachability_{true};
     std::unique_ptr<platform::Random> random_;
+    std::unique_ptr<platform::Notices> notices_;
     platform::Services services_;
     std::unique_ptr<platform::Services::Install> installed_;
     std::unique_ptr<engine::Scene> scene_;

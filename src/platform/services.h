@@ -6,6 +6,7 @@
 #include "platform/http.h"
 #include "platform/key_value_store.h"
 #include "platform/links.h"
+#include "platform/notices.h"
 #include "platform/ping.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ struct Services {
     WallClock* clock = nullptr;
     Random* random = nullptr;
     Reachability* reachability = nullptr;
+    Notices* notices = nullptr;
     engine::Audio* audio = nullptr;
     AppInfo app;
     /// Asks the app to end its process after the current frame.
