@@ -29,7 +29,7 @@ class App {
   public:
     /// Throws with one line that names the cause when the settings, the content or the data folder are unusable.
     App(const Options& options, Mode mode, const std::filesystem::path& content, const engine::Assets& assets,
-        engine::Audio& audio);
+        engine::Audio& audio, platform::Pictures* pictures = nullptr);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;

@@ -7,6 +7,7 @@
 #include "platform/key_value_store.h"
 #include "platform/links.h"
 #include "platform/notices.h"
+#include "platform/pictures.h"
 #include "platform/ping.h"
 
 namespace platform {
@@ -22,6 +23,7 @@ struct Services {
     Reachability* reachability = nullptr;
     Notices* notices = nullptr;
     engine::Audio* audio = nullptr;
+    Pictures* pictures = nullptr;  // downloaded pictures, where the display can draw them
     AppInfo app;
     /// Asks the app to end its process after the current frame.
     bool quitRequested = false;
