@@ -18,6 +18,7 @@ class Http;
 class Ping;
 class Links;
 class KeyValueStore;
+class Notices;
 }  // namespace platform
 
 namespace app {
@@ -28,7 +29,7 @@ class App {
   public:
     /// Throws with one line that names the cause when the settings, the content or the data folder are unusable.
     App(const Options& options, Mode mode, const std::filesystem::path& content, const engine::Assets& assets,
-        engine::Audio& audio);
+        engine::Audio& audio, platform::Pictures* pictures = nullptr);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -59,6 +60,7 @@ class App {
     std::unique_ptr<platform::ManualClock> manualClock_;
     platform::FixedReachability reachability_{true};
     std::unique_ptr<platform::Random> random_;
+    std::unique_ptr<platform::Notices> notices_;
     platform::Services services_;
     std::unique_ptr<platform::Services::Install> installed_;
     std::unique_ptr<engine::Scene> scene_;

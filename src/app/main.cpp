@@ -10,6 +10,7 @@
 #include "app/console_log.h"
 #include "app/content_root.h"
 #include "platform/desktop/baked_assets.h"
+#include "platform/desktop/downloaded_pictures.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_window.h"
 
@@ -25,8 +26,9 @@ int Run(int argc, char** argv) {
     const app::ConsoleLog console;
     platform::desktop::BakedAssets assets(content);
     platform::desktop::SdlAudio audio(content / "audio");
+    platform::desktop::DownloadedPictures pictures(assets);
     // The settings and the data folder are checked before a window opens.
-    app::App game(options, app::Mode::Window, content, assets, audio);
+    app::App game(options, app::Mode::Window, content, assets, audio, &pictures);
     const core::Settings& settings = game.settings();
     platform::desktop::DesktopWindow window(
         assets, {static_cast<int>(settings.Int("window.width")), static_cast<int>(settings.Int("window.height"))});

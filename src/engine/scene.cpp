@@ -62,7 +62,8 @@ void Scene::Unregister(Object& object) {
     Unindex(byName_, object.name(), &object);
     if (!object.tag().empty()) Unindex(byTag_, object.tag(), &object);
     for (const auto& component : object.components()) {
-        auto found = byType_.find(std::type_index(typeid(*component)));
+        const Component& registered = *component;
+        auto found = byType_.find(std::type_index(typeid(registered)));
         if (found != byType_.end()) std::erase(found->second, component.get());
     }
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -29,9 +31,10 @@ class ScratchFolder {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         auto name = std::string(test->test_suite_name()) + "." + test->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        path_ = std::filesystem::path(::testing::TempDir()) / "thistledown-tests" / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        // Unique per run, as other checkouts may run the same tests at the same time.
+        std::string pattern = (std::filesystem::temp_directory_path() / ("thistledown-" + name + "-XXXXXX")).string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
+        path_ = pattern;
     }
     ~ScratchFolder() { std::filesystem::remove_all(path_); }
     const std::filesystem::path& Path() const { return path_; }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 
 #include "app/content_root.h"
@@ -12,6 +13,7 @@
 #include "engine/widgets/drawing/picture.h"
 #include "engine/widgets/drawing/sprite.h"
 #include "platform/desktop/baked_assets.h"
+#include "platform/desktop/downloaded_pictures.h"
 #include "platform/desktop/offscreen_canvas.h"
 
 namespace playtest {
@@ -64,7 +66,8 @@ Driver::Driver(const app::Options& options, const std::filesystem::path& executa
     const auto content = app::ContentRoot(executable);
     assets_ = std::make_unique<platform::desktop::BakedAssets>(content);
     audio_ = std::make_unique<engine::SilentAudio>();
-    app_ = std::make_unique<app::App>(options, app::Mode::Headless, content, *assets_, *audio_);
+    pictures_ = std::make_unique<platform::desktop::DownloadedPictures>(*assets_);
+    app_ = std::make_unique<app::App>(options, app::Mode::Headless, content, *assets_, *audio_, pictures_.get());
     canvas_ = std::make_unique<platform::desktop::OffscreenCanvas>(*assets_, SHOT_WIDTH, SHOT_HEIGHT);
     app_->scene().SetView(canvas_->mapping().View());
     Step();
@@ -87,8 +90,8 @@ void Driver::Step() {
 }
 
 void Driver::Wait(double seconds) {
-    const int frames = static_cast<int>(seconds / FRAME_SECONDS + 0.5);
-    for (int i = 0; i < frames; ++i)
+    const auto frames = std::lround(seconds / FRAME_SECONDS);
+    for (long i = 0; i < frames; ++i)
         Step();
 }
 

@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "app/options.h"
 #include "engine/log.h"
+#include "platform/pictures.h"
 
 namespace platform::desktop {
 class OffscreenCanvas;
@@ -45,6 +46,7 @@ class Driver {
 
     std::unique_ptr<platform::desktop::BakedAssets> assets_;
     std::unique_ptr<engine::Audio> audio_;
+    std::unique_ptr<platform::Pictures> pictures_;
     std::unique_ptr<app::App> app_;
     std::unique_ptr<platform::desktop::OffscreenCanvas> canvas_;
     int logHandler_ = 0;

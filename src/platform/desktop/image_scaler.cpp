@@ -112,8 +112,8 @@ SurfaceHandle ScaleImage(SDL_Surface& source, int width, int height, const engin
             const float alpha = std::clamp(mixed[ALPHA], 0.f, 1.f);
             for (int c = 0; c < ALPHA; ++c)
                 pixel[c] =
-                    alpha > 0 ? static_cast<std::uint8_t>(std::clamp(mixed[c] / alpha, 0.f, BYTE_MAX) + 0.5f) : 0;
-            pixel[ALPHA] = static_cast<std::uint8_t>(alpha * BYTE_MAX + 0.5f);
+                    alpha > 0 ? static_cast<std::uint8_t>(std::lround(std::clamp(mixed[c] / alpha, 0.f, BYTE_MAX))) : 0;
+            pixel[ALPHA] = static_cast<std::uint8_t>(std::lround(alpha * BYTE_MAX));
         }
     }
     return target;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,10 +26,28 @@ void CloseStream(SDL_RWops* stream) {
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
+
+/// Whether a sound card or a sound server is there to be opened. Without either, SDL would still try ALSA,
+/// which fills the console with its own complaints before failing.
+bool SoundReachable() {
+    if (SDL_GetHint(SDL_HINT_AUDIODRIVER) || std::getenv("PULSE_SERVER")) return true;
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/snd", error) && !std::filesystem::is_empty("/dev/snd", error)) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime) return false;
+    const std::filesystem::path sockets(runtime);
+    return std::filesystem::exists(sockets / "pulse" / "native", error) ||
+           std::filesystem::exists(sockets / "pipewire-0", error);
+}
+
+SdlSubsystem StartAudio() {
+    if (!SoundReachable()) throw std::runtime_error("no sound device: no sound card and no sound server");
+    return SdlSubsystem(SDL_INIT_AUDIO, "no sound device");
+}
 }  // namespace
 
 struct SdlAudio::Device {
-    SdlSubsystem audio{SDL_INIT_AUDIO, "no sound device"};
+    SdlSubsystem audio = StartAudio();
     Device() {
         if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0)
             throw std::runtime_error(std::string("no sound device: ") + Mix_GetError());

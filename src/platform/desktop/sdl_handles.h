@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <memory>
+#include <utility>
 
 namespace platform::desktop {
 
@@ -29,8 +30,10 @@ class SdlSubsystem {
     /// Throws std::runtime_error naming `what` and SDL's reason when the subsystem cannot start.
     SdlSubsystem(Uint32 flags, const char* what);
     ~SdlSubsystem();
+    SdlSubsystem(SdlSubsystem&& other) noexcept : flags_(std::exchange(other.flags_, 0)) {}
     SdlSubsystem(const SdlSubsystem&) = delete;
     SdlSubsystem& operator=(const SdlSubsystem&) = delete;
+    SdlSubsystem& operator=(SdlSubsystem&&) = delete;
 
   private:
     Uint32 flags_;

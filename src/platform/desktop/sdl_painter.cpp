@@ -37,6 +37,12 @@ bool MayShow(const SDL_FRect& target, const CanvasMapping& mapping) {
            cy - reach <= static_cast<float>(mapping.pixelHeight());
 }
 
+/// Whole-pixel edges: SDL cuts a float rectangle's corner and size apart, so neighbouring pieces could leave a gap.
+SDL_FRect Snap(const SDL_FRect& rect) {
+    const float left = std::round(rect.x), top = std::round(rect.y);
+    return {left, top, std::round(rect.x + rect.w) - left, std::round(rect.y + rect.h) - top};
+}
+
 /// Canvas angles turn counter-clockwise with y up; SDL's turn clockwise with y down: the same sense on screen
 /// needs the opposite sign.
 double ScreenAngle(float degrees) {
@@ -77,7 +83,7 @@ void SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
     clipping_ = false;
-    sprites_.EndPaint();
+    sprites_.EndPaint(SDL_GetTicks64());
     texts_.EndPaint();
 }
 
@@ -119,6 +125,8 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
     if (!picture) return;
     SDL_SetTextureColorMod(picture->texture, Byte(command.color.r), Byte(command.color.g), Byte(command.color.b));
     SDL_SetTextureAlphaMod(picture->texture, Byte(command.color.a));
+    SDL_SetTextureBlendMode(picture->texture,
+                            picture->opaque && command.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const double angle = ScreenAngle(command.rotation);
     const SDL_FPoint centre{target.x + target.w / 2, target.y + target.h / 2};
     if (!sliced) {
@@ -126,6 +134,8 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
         if (angle == 0 && std::lround(target.w) == picture->width && std::lround(target.h) == picture->height)
             target = {std::round(target.x), std::round(target.y), static_cast<float>(picture->width),
                       static_cast<float>(picture->height)};
+        else if (angle == 0)
+            target = Snap(target);
         Copy(picture->texture, nullptr, target, angle, {target.w / 2, target.h / 2}, command.flipX);
         return;
     }
@@ -150,6 +160,8 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
         SDL_FRect at = ToSdl(piece.target);
         // A mirrored sprite mirrors the places of its pieces as well as each piece.
         if (command.flipX) at.x = 2 * centre.x - at.x - at.w;
+        // Neighbours share their float edges, so rounding each edge keeps them touching.
+        if (angle == 0) at = Snap(at);
         Copy(picture->texture, &source, at, angle, {centre.x - at.x, centre.y - at.y}, command.flipX);
     }
 }

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -16,12 +18,23 @@ constexpr const char* TITLE = "Thistledown";
 constexpr const char* ICON = "icon";
 constexpr const char* GPU_DEVICES = "/dev/dri";
 constexpr const char* SOFTWARE_SWITCH = "THISTLEDOWN_SOFTWARE_RENDERER";
+constexpr std::array<std::string_view, 3> HEADLESS_DRIVERS{"offscreen", "dummy", "evdev"};
 
 /// Without a GPU, SDL's GL renderers would run on an emulated GL that is several times slower and larger than
 /// its software renderer, so only the software one is allowed.
 RendererHandle SoftwareRenderer(SDL_Window& window) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     return RendererHandle(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+/// The asked size, shrunk in proportion where the screen is too small to show it with its title bar.
+WindowSize FitScreen(WindowSize size) {
+    constexpr int TITLE_BAR = 48;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= TITLE_BAR || usable.w <= 0) return size;
+    const double fit = std::min(
+        {1.0, static_cast<double>(usable.h - TITLE_BAR) / size.height, static_cast<double>(usable.w) / size.width});
+    return {static_cast<int>(size.width * fit), static_cast<int>(size.height * fit)};
 }
 
 void SetIcon(SDL_Window& window, const BakedAssets& assets) {
@@ -34,16 +47,58 @@ void SetIcon(SDL_Window& window, const BakedAssets& assets) {
 }
 }  // namespace
 
+std::optional<std::string> MissingDisplay(const DisplayEnvironment& environment) {
+    if (environment.chosenDriver) return std::nullopt;
+    if (!environment.x11 && !environment.wayland && !environment.gpu)
+        return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    // SDL falls back on drivers that draw nowhere; a window there would be a game nobody sees.
+    if (const auto& driver = environment.startedDriver;
+        std::find(HEADLESS_DRIVERS.begin(), HEADLESS_DRIVERS.end(), driver) != HEADLESS_DRIVERS.end())
+        return fmt::format("no display: no screen could be reached (DISPLAY={}, WAYLAND_DISPLAY={})",
+                           environment.x11 ? "set" : "unset", environment.wayland ? "set" : "unset");
+    return std::nullopt;
+}
+
 bool GpuAvailable() {
     if (const char* forced = std::getenv(SOFTWARE_SWITCH); forced && std::string_view(forced) != "0") return false;
     std::error_code error;
     return std::filesystem::is_directory(GPU_DEVICES, error) && !std::filesystem::is_empty(GPU_DEVICES, error);
 }
 
-DesktopWindow::DesktopWindow(const BakedAssets& assets, WindowSize size) : video_(SDL_INIT_VIDEO, "no display") {
+DisplayEnvironment DisplayEnvironment::Read() {
+    DisplayEnvironment environment;
+    environment.chosenDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    environment.x11 = std::getenv("DISPLAY") != nullptr;
+    environment.wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    std::error_code error;
+    environment.gpu = std::filesystem::is_directory(GPU_DEVICES, error);
+    return environment;
+}
+
+/// Starts video only on the kind of screen that the environment names: SDL would otherwise go on to drivers
+/// that print their own complaints, and end on one that draws nowhere.
+SdlSubsystem StartVideo() {
+    DisplayEnvironment environment = DisplayEnvironment::Read();
+    if (auto missing = MissingDisplay(environment)) throw std::runtime_error(*missing);
+    if (!environment.chosenDriver && environment.x11 != environment.wayland)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, environment.x11 ? "x11" : "wayland");
+    const std::string where =
+        environment.x11 ? fmt::format("no display: cannot open DISPLAY={}", std::getenv("DISPLAY"))
+        : environment.wayland
+            ? fmt::format("no display: cannot open WAYLAND_DISPLAY={}", std::getenv("WAYLAND_DISPLAY"))
+            : std::string("no display");
+    SdlSubsystem video(SDL_INIT_VIDEO, where.c_str());
+    const char* started = SDL_GetCurrentVideoDriver();
+    environment.startedDriver = started ? started : "";
+    if (auto missing = MissingDisplay(environment)) throw std::runtime_error(*missing);
+    return video;
+}
+
+DesktopWindow::DesktopWindow(const BakedAssets& assets, WindowSize size) : video_(StartVideo()) {
     const bool gpu = GpuAvailable();
     // The software renderer draws into the window's own frame buffer, not one that GL would emulate.
     if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    size = FitScreen(size);
     window_.reset(SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw std::runtime_error(fmt::format("no window: {}", SDL_GetError()));

@@ -3,6 +3,8 @@
 /// where there is one and by the software renderer elsewhere. It hands input to the scene and paints a frame
 /// only when there is something new to show.
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/scene.h"
 #include "platform/desktop/baked_assets.h"
@@ -48,6 +50,17 @@ class DesktopWindow {
     bool quit_ = false;
     bool needsPaint_ = true;
 };
+
+/// What decides whether a window can be seen.
+struct DisplayEnvironment {
+    bool chosenDriver = false;  // SDL_VIDEODRIVER names one, as tests and the headless tools do
+    bool x11 = false, wayland = false, gpu = false;
+    std::string startedDriver;  // the driver SDL started, once it has
+    static DisplayEnvironment Read();
+};
+
+/// The one line that says why no window can be shown, or nothing when one can.
+std::optional<std::string> MissingDisplay(const DisplayEnvironment& environment);
 
 /// Whether this machine has a GPU to draw with; THISTLEDOWN_SOFTWARE_RENDERER=1 says no.
 bool GpuAvailable();

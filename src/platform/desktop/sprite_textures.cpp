@@ -20,6 +20,20 @@ constexpr int ASKS_BEFORE_MAKING = 3;
 // Within this many pixels the window-scale picture is used as it is.
 constexpr int SIZE_SLACK = 1;
 
+bool IsOpaque(SDL_Surface& surface) {
+    if (SDL_HasColorKey(&surface)) return false;
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface.format->format)) return true;
+    SurfaceHandle rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return false;
+    constexpr int ALPHA_BYTE = 3, BYTES = 4;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * BYTES + ALPHA_BYTE] != SDL_ALPHA_OPAQUE) return false;
+    }
+    return true;
+}
+
 int Round(float value) {
     return std::max(1, static_cast<int>(std::lround(value)));
 }
@@ -37,13 +51,14 @@ SpriteTextures::Picture* SpriteTextures::Load(std::string_view name) {
         return nullptr;
     }
     SurfaceHandle source(IMG_Load(file->path.c_str()));
-    if (!source) {
-        if (reported_.emplace(name).second)
-            engine::Log::Warning("cannot read {}: {}", file->path.string(), IMG_GetError());
-        return nullptr;
-    }
     Picture& picture = pictures_[std::string(name)];
     picture.file = file;
+    if (!source) {
+        // Kept without pixels, so that a broken file is not read again every frame.
+        engine::Log::Warning("cannot read {}: {}", file->path.string(), IMG_GetError());
+        return nullptr;
+    }
+    picture.opaque = IsOpaque(*source);
     picture.source = std::move(source);
     return &picture;
 }
@@ -69,7 +84,6 @@ std::optional<ScaledPicture> SpriteTextures::AtWindowScale(std::string_view name
     Picture* picture = Load(name);
     if (!picture) return std::nullopt;
     picture->lastPaint = paint_;
-    picture->lastTicks = SDL_GetTicks64();
     if (!picture->base.texture || picture->baseScale != windowScale) {
         auto made =
             Make(*picture, Round(picture->file->size.x * windowScale), Round(picture->file->size.y * windowScale));
@@ -77,7 +91,7 @@ std::optional<ScaledPicture> SpriteTextures::AtWindowScale(std::string_view name
         picture->base = std::move(*made);
         picture->baseScale = windowScale;
     }
-    return ScaledPicture{picture->base.texture.get(), picture->base.width, picture->base.height};
+    return ScaledPicture{picture->base.texture.get(), picture->base.width, picture->base.height, picture->opaque};
 }
 
 std::optional<ScaledPicture> SpriteTextures::AtSize(std::string_view name, float windowScale, int width, int height) {
@@ -88,7 +102,7 @@ std::optional<ScaledPicture> SpriteTextures::AtSize(std::string_view name, float
     const Size size{width, height};
     if (auto exact = picture.exact.find(size); exact != picture.exact.end()) {
         exact->second.lastPaint = paint_;
-        return ScaledPicture{exact->second.texture.get(), width, height};
+        return ScaledPicture{exact->second.texture.get(), width, height, picture.opaque};
     }
     Asked& asked = picture.asked[size];
     asked.count = asked.lastPaint + 1 >= paint_ ? asked.count + 1 : 1;
@@ -98,15 +112,15 @@ std::optional<ScaledPicture> SpriteTextures::AtSize(std::string_view name, float
     auto made = Make(picture, width, height);
     if (!made) return base;
     const auto& [at, added] = picture.exact.insert_or_assign(size, std::move(*made));
-    return ScaledPicture{at->second.texture.get(), width, height};
+    return ScaledPicture{at->second.texture.get(), width, height, picture.opaque};
 }
 
-void SpriteTextures::EndPaint() {
-    const std::uint64_t now = SDL_GetTicks64();
+void SpriteTextures::EndPaint(std::uint64_t nowMs) {
+    for (auto& [name, picture] : pictures_)
+        if (picture.lastPaint == paint_) picture.lastTicks = nowMs;
     std::erase_if(pictures_, [&](const auto& entry) {
         const Picture& picture = entry.second;
-        return picture.file && picture.file->large && now - picture.lastTicks > LARGE_IDLE_MS &&
-               picture.lastPaint != paint_;
+        return picture.file && picture.file->large && nowMs - picture.lastTicks > LARGE_IDLE_MS;
     });
     for (auto& [name, picture] : pictures_) {
         std::erase_if(picture.exact,

@@ -19,6 +19,8 @@ namespace platform::desktop {
 struct ScaledPicture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // in pixels of the texture
+    /// No pixel lets anything show through, so an untinted copy needs no blending.
+    bool opaque = false;
 };
 
 class SpriteTextures {
@@ -31,8 +33,8 @@ class SpriteTextures {
     /// The picture as it will cover `width` x `height` pixels: scaled to exactly that once it has been asked for
     /// at that size before, else the window-scale one for the renderer to stretch, as happens mid-tween.
     std::optional<ScaledPicture> AtSize(std::string_view name, float windowScale, int width, int height);
-    /// Called after each painted frame: lets go of what has not been drawn for a while.
-    void EndPaint();
+    /// Called after each painted frame, at `nowMs` on a steady clock: lets go of what has not been drawn for a while.
+    void EndPaint(std::uint64_t nowMs);
     /// Drops every texture, as after the renderer lost them.
     void Clear() { pictures_.clear(); }
     std::size_t loadedCount() const { return pictures_.size(); }
@@ -51,6 +53,7 @@ class SpriteTextures {
     struct Picture {
         const ImageFile* file = nullptr;
         SurfaceHandle source;
+        bool opaque = false;
         float baseScale = 0;
         Sized base;
         std::map<Size, Sized> exact;

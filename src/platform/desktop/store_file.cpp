@@ -76,7 +76,7 @@ bool IsDamage(const std::exception& error, const std::filesystem::path& file) {
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view reason) {
-    const auto aside = FreeDamagedName(file);
+    auto aside = FreeDamagedName(file);
     for (const char* suffix : COMPANION_SUFFIXES) {
         const auto from = WithSuffix(file, suffix);
         if (std::filesystem::exists(from)) std::filesystem::rename(from, WithSuffix(aside, suffix));

@@ -50,14 +50,40 @@ TEST(DesktopWindow, WithoutADisplayItFailsWithOneLineNamingTheCause) {
     }
 }
 
+TEST(DesktopWindow, AWindowThatNobodyWouldSeeIsNoDisplay) {
+    const struct {
+        DisplayEnvironment environment;
+        const char* expected;
+    } cases[] = {
+        {{.x11 = true, .startedDriver = "x11"}, nullptr},
+        {{.wayland = true, .startedDriver = "wayland"}, nullptr},
+        {{.gpu = true, .startedDriver = "KMSDRM"}, nullptr},
+        {{}, "no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {{.x11 = true, .startedDriver = "offscreen"}, "no display: no screen could be reached (DISPLAY=set, "},
+        {{.chosenDriver = true, .startedDriver = "dummy"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment.startedDriver);
+        const auto missing = MissingDisplay(c.environment);
+        if (c.expected)
+            EXPECT_THAT(missing.value_or(""), ::testing::StartsWith(c.expected));
+        else
+            EXPECT_FALSE(missing) << *missing;
+    }
+}
+
 TEST(DesktopWindow, PaintsOnlyWhatChangedOrWasUncoveredAndPassesInputOn) {
     const VideoDriver dummy("dummy");
     testing::TempContent content;
     const BakedAssets assets(content.root());
     DesktopWindow window(assets);
     EXPECT_FALSE(window.accelerated());
-    EXPECT_EQ(window.mapping().pixelWidth(), 576);
-    EXPECT_EQ(window.mapping().pixelHeight(), 1024);
+    // Portrait, and no taller than the (dummy) screen lets it be.
+    const int width = window.mapping().pixelWidth(), height = window.mapping().pixelHeight();
+    EXPECT_NEAR(width * 16.0 / 9, height, 2);
+    SDL_Rect screen{};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    EXPECT_LE(height, screen.h);
 
     engine::Scene scene(assets);
     engine::Object& square = scene.Create("Square");
@@ -70,7 +96,8 @@ TEST(DesktopWindow, PaintsOnlyWhatChangedOrWasUncoveredAndPassesInputOn) {
         return window.Present(scene);
     };
     EXPECT_TRUE(frame());
-    EXPECT_EQ(scene.view(), (engine::Rect{-576, -1024, 1152, 2048}));
+    EXPECT_EQ(scene.view(), window.mapping().View());
+    EXPECT_NEAR(scene.view().height, 2048, 4);
     EXPECT_FALSE(frame());
 
     SDL_Event exposed{};
@@ -86,8 +113,8 @@ TEST(DesktopWindow, PaintsOnlyWhatChangedOrWasUncoveredAndPassesInputOn) {
         SDL_Event press{};
         press.type = type;
         press.button.button = SDL_BUTTON_LEFT;
-        press.button.x = 288;
-        press.button.y = 512;
+        press.button.x = width / 2;
+        press.button.y = height / 2;
         SDL_PushEvent(&press);
     }
     SDL_Event escape{};

@@ -1,0 +1,61 @@
+#include "platform/desktop/sprite_textures.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_content.h"
+
+namespace platform::desktop {
+namespace {
+
+struct Pictures : testing::TempContent {
+    Pictures() {
+        Picture("backgrounds/sky.png", 64, 64, testing::Framed(64, 64, 2));
+        Picture("ui/dot.png", 8, 8, testing::Framed(8, 8, 1));
+    }
+};
+
+class Textures : public ::testing::Test {
+  protected:
+    Pictures content;
+    BakedAssets assets{content.root()};
+    SurfaceHandle target{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+    RendererHandle renderer{SDL_CreateSoftwareRenderer(target.get())};
+    SpriteTextures textures{*renderer, assets};
+};
+
+TEST_F(Textures, ABackgroundIsLetGoAfterAWhileUndrawnAndASpriteStays) {
+    ASSERT_TRUE(textures.AtWindowScale("sky", 1));
+    ASSERT_TRUE(textures.AtWindowScale("dot", 1));
+    textures.EndPaint(1000);
+    for (const std::uint64_t later : {2000, 8000})
+        textures.EndPaint(later);
+    EXPECT_EQ(textures.loadedCount(), 2u);
+    textures.EndPaint(9500);
+    EXPECT_EQ(textures.loadedCount(), 1u);
+    // Shown again, it comes back.
+    EXPECT_EQ(textures.AtWindowScale("sky", 1)->width, 64);
+    textures.EndPaint(9600);
+    EXPECT_EQ(textures.loadedCount(), 2u);
+}
+
+TEST_F(Textures, ASizeIsScaledOnceWhenItStaysAndLeftToTheRendererInATween) {
+    EXPECT_EQ(textures.AtWindowScale("dot", 0.5f)->width, 4);
+    // Mid-tween every paint asks for another size: the window-scale picture is stretched instead.
+    for (int size = 10; size < 20; ++size) {
+        EXPECT_EQ(textures.AtSize("dot", 0.5f, size, size)->width, 4) << size;
+        textures.EndPaint(0);
+    }
+    // A size that holds for a few paints gets its own picture.
+    int width = 0;
+    for (int paint = 0; paint < 3; ++paint) {
+        width = textures.AtSize("dot", 0.5f, 30, 30)->width;
+        textures.EndPaint(0);
+    }
+    EXPECT_EQ(width, 30);
+    // Within a pixel of the window scale, the window-scale picture serves.
+    EXPECT_EQ(textures.AtSize("dot", 0.5f, 5, 4)->width, 4);
+    EXPECT_FALSE(textures.AtWindowScale("nothing", 1));
+}
+
+}  // namespace
+}  // namespace platform::desktop
