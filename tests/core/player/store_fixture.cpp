@@ -96,6 +96,7 @@ StoreTest::StoreTest() {
     services.reachability = &reachability;
     services.random = &random;
     services.ping = &ping;
+    services.links = &links;
     services.app = {"1.0", "android", "com.example.patience", "English"};
     installed_ = std::make_unique<platform::Services::Install>(services);
     logId_ = engine::Log::AddHandler([this](engine::LogType type, std::string_view text) {

@@ -35,6 +35,15 @@ class FakePing : public platform::Ping {
     void WaitForActivity(int) override {}
 };
 
+class RecordingLinks : public platform::Links {
+  public:
+    std::vector<std::string> opened;
+    bool Open(std::string_view url) override {
+        opened.emplace_back(url);
+        return true;
+    }
+};
+
 /// How the stand-in's logins end, once the test lets them.
 enum class LoginEnd { Reply, TransportError, Block };
 
@@ -94,6 +103,7 @@ class StoreTest : public ::testing::Test {
     platform::FixedReachability reachability{true};
     platform::Random random{7};
     FakePing ping;
+    RecordingLinks links;
     platform::Services services;
     engine::PlainAssets assets;
 
