@@ -49,7 +49,7 @@ std::string FirstRunStarsAndPoints() {
     return text;
 }
 
-class StartUp : public StoreTest {
+class LoadingThePlayer : public StoreTest {
   protected:
     std::string Stored(std::string_view key) const { return secure.GetString(key); }
     std::string StoredValue(std::string_view key, std::string_view name) const {
@@ -72,7 +72,7 @@ class StartUp : public StoreTest {
     }
 };
 
-TEST_F(StartUp, OfflineOnAnEmptyDeviceWritesTheFirstRunRecordsAndARestartKeepsSoundMusicLivesAndCounters) {
+TEST_F(LoadingThePlayer, OfflineOnAnEmptyDeviceWritesTheFirstRunRecordsAndARestartKeepsSoundMusicLivesAndCounters) {
     FirstRunOffline();
     EXPECT_THAT(lines, ElementsAre("SM LoginApi", "SM LoginApi NoConnect"));
     EXPECT_TRUE(GameServer::IsLoggedIn);
@@ -134,7 +134,7 @@ TEST_F(StartUp, OfflineOnAnEmptyDeviceWritesTheFirstRunRecordsAndARestartKeepsSo
     EXPECT_THAT(failures, IsEmpty());
 }
 
-TEST_F(StartUp, LogsInWhenReachableWithAQuickPingAndAfterTheOfflineSetUpWhenThePingIsSlowOrLost) {
+TEST_F(LoadingThePlayer, LogsInWhenReachableWithAQuickPingAndAfterTheOfflineSetUpWhenThePingIsSlowOrLost) {
     const struct {
         bool reachable;
         std::optional<int> ping;
@@ -174,7 +174,7 @@ TEST_F(StartUp, LogsInWhenReachableWithAQuickPingAndAfterTheOfflineSetUpWhenTheP
     }
 }
 
-TEST_F(StartUp, OfflineSetUpEmptiesTheTopsAndSumsTheOwnStars) {
+TEST_F(LoadingThePlayer, OfflineSetUpEmptiesTheTopsAndSumsTheOwnStars) {
     FirstRunOffline();
     SetStored(SocialManager::starsAndPointsZPPKey, "Stars1", "3");
     SetStored(SocialManager::starsAndPointsZPPKey, "Stars2", "2");
@@ -187,7 +187,7 @@ TEST_F(StartUp, OfflineSetUpEmptiesTheTopsAndSumsTheOwnStars) {
     EXPECT_EQ(player.stars[499], 1);
 }
 
-TEST_F(StartUp, TheWheelsSetNamesTheStoreThatIsConfiguredOrThatThePlatformImplies) {
+TEST_F(LoadingThePlayer, TheWheelsSetNamesTheStoreThatIsConfiguredOrThatThePlatformImplies) {
     const struct {
         Store store;
         const char* platform;
@@ -210,7 +210,7 @@ TEST_F(StartUp, TheWheelsSetNamesTheStoreThatIsConfiguredOrThatThePlatformImplie
     }
 }
 
-TEST_F(StartUp, ALaterStartResetsTheShopItemsAndRepairsOnlyWhatItMust) {
+TEST_F(LoadingThePlayer, ALaterStartResetsTheShopItemsAndRepairsOnlyWhatItMust) {
     FirstRunOffline();
     const std::string starsAndPoints = Stored(SocialManager::starsAndPointsZPPKey);
     SetStored(SocialManager::groupVarsZPPKey, "itemsGold3", "999");
@@ -236,7 +236,7 @@ TEST_F(StartUp, ALaterStartResetsTheShopItemsAndRepairsOnlyWhatItMust) {
     EXPECT_EQ(store().story, -1);
 }
 
-TEST_F(StartUp, AMagicRecordMarkedMinusOneGoesBackToTheCreationValues) {
+TEST_F(LoadingThePlayer, AMagicRecordMarkedMinusOneGoesBackToTheCreationValues) {
     const struct {
         const char* extra5;
         const char* expectedBoosters;
@@ -260,7 +260,7 @@ TEST_F(StartUp, AMagicRecordMarkedMinusOneGoesBackToTheCreationValues) {
     }
 }
 
-TEST_F(StartUp, ADamagedRecordGivesFirstRunValuesForWhatItLacksAndKeepsTheRest) {
+TEST_F(LoadingThePlayer, ADamagedRecordGivesFirstRunValuesForWhatItLacksAndKeepsTheRest) {
     FirstRunOffline();
     std::string group = Stored(SocialManager::groupVarsZPPKey);
     group.replace(group.find("life=5;"), std::string("life=5;").size(), "life;");
@@ -283,7 +283,7 @@ TEST_F(StartUp, ADamagedRecordGivesFirstRunValuesForWhatItLacksAndKeepsTheRest) 
     EXPECT_THAT(failures, Contains(MatchesRegex(".*starsAndPointsZPPKey.* 1000 .*")));
 }
 
-TEST_F(StartUp, AFirstLoginWithoutAReplyLetsTheGameStartOfflineUnlessTheAppIsLeaving) {
+TEST_F(LoadingThePlayer, AFirstLoginWithoutAReplyLetsTheGameStartOfflineUnlessTheAppIsLeaving) {
     const struct {
         LoginEnd end;
         bool loggedIn, connected, offlineSetUp;
@@ -322,7 +322,7 @@ TEST_F(StartUp, AFirstLoginWithoutAReplyLetsTheGameStartOfflineUnlessTheAppIsLea
     EXPECT_THAT(server().calls, ElementsAre("Login()", "Login(targets=buy_booster_back)"));
 }
 
-TEST_F(StartUp, ACarriedLoginWithoutAReplyDropsItsRequestAndLeavesTheStoreReadyToTryAgain) {
+TEST_F(LoadingThePlayer, ACarriedLoginWithoutAReplyDropsItsRequestAndLeavesTheStoreReadyToTryAgain) {
     FirstRunOffline();
     reachability.Set(true);
     server().loginEnd = LoginEnd::TransportError;
@@ -336,7 +336,7 @@ TEST_F(StartUp, ACarriedLoginWithoutAReplyDropsItsRequestAndLeavesTheStoreReadyT
     EXPECT_THAT(lines, Not(Contains("SM ServicesMessage - error_buy (Магазин недоступен!)")));
 }
 
-TEST_F(StartUp, WithoutAGameServerAReachableStartStillReachesTheGame) {
+TEST_F(LoadingThePlayer, WithoutAGameServerAReachableStartStillReachesTheGame) {
     reachability.Set(true);
     ping.answer = QUICK_PING;
     SocialManager& player = MakeStore(false);
