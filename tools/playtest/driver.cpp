@@ -44,10 +44,15 @@ std::pair<std::string_view, std::string_view> SplitCommand(std::string_view line
     return {line.substr(0, space), line.substr(space + 1)};
 }
 
+/// Longest time that one wait or clock move may cover: a year.
+constexpr double LONGEST_SECONDS = 366.0 * 24 * 3600;
+
 std::optional<double> Number(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        std::abs(value) > LONGEST_SECONDS)
+        return std::nullopt;
     return value;
 }
 
