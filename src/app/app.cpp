@@ -11,6 +11,7 @@
 #include "platform/desktop/interface_reachability.h"
 #include "platform/desktop/sqlite_store.h"
 #include "platform/desktop/tcp_ping.h"
+#include "platform/sandbox/sandbox_notices.h"
 #include "scene/game_scene.h"
 
 namespace app {
@@ -72,6 +73,10 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
         random_ = std::make_unique<platform::Random>(options.seed.value_or(TimeSeed()));
         services_.clock = clock_.get();
     }
+    // No desktop has a phone's notice service; the stand-in writes what it would show into the data folder.
+    notices_ =
+        std::make_unique<platform::SandboxNotices>(data_->File(platform::SandboxNotices::FILE_NAME), *services_.clock);
+    services_.notices = notices_.get();
     services_.http = http_.get();
     services_.ping = ping_.get();
     services_.links = links_.get();

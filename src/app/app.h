@@ -18,6 +18,7 @@ class Http;
 class Ping;
 class Links;
 class KeyValueStore;
+class Notices;
 }  // namespace platform
 
 namespace app {
@@ -63,6 +64,7 @@ class App {
     platform::FixedReachability reachability_{true};
     std::unique_ptr<platform::Reachability> deviceReachability_;
     std::unique_ptr<platform::Random> random_;
+    std::unique_ptr<platform::Notices> notices_;
     platform::Services services_;
     std::unique_ptr<platform::Services::Install> installed_;
     std::unique_ptr<engine::Scene> scene_;

@@ -6,6 +6,7 @@
 #include "platform/http.h"
 #include "platform/key_value_store.h"
 #include "platform/links.h"
+#include "platform/notices.h"
 #include "platform/pictures.h"
 #include "platform/ping.h"
 
@@ -20,6 +21,7 @@ struct Services {
     WallClock* clock = nullptr;
     Random* random = nullptr;
     Reachability* reachability = nullptr;
+    Notices* notices = nullptr;
     engine::Audio* audio = nullptr;
     Pictures* pictures = nullptr;  // downloaded pictures, where the display can draw them
     AppInfo app;

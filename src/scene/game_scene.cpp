@@ -3,6 +3,7 @@
 #include "core/logging/remote_logger.h"
 #include "engine/panel.h"
 #include "scene/loading_screen.h"
+#include "scene/player_store.h"
 
 namespace scene {
 namespace {
@@ -19,6 +20,7 @@ void BuildRemoteLogger(engine::Scene& scene, const core::Settings& settings) {
 void BuildGameScene(engine::Scene& scene, const core::Settings& settings) {
     // First, so that the log of everything built after it reaches the endpoint.
     BuildRemoteLogger(scene, settings);
+    BuildPlayerStore(scene, settings);
     engine::Object& root = scene.Create("UI Root");
     root.Add<engine::Panel>();
     BuildLoadingScreen(root);

@@ -15,11 +15,13 @@
 
 #include "core/player/action_data.h"
 #include "core/player/life_regeneration.h"
+#include "core/player/pending_request.h"
 #include "core/player/shop_items.h"
 #include "core/player/social_data.h"
 #include "core/player/store_kind.h"
 #include "core/player/var_record.h"
 #include "core/roles/analytics.h"
+#include "core/roles/game_server.h"
 #include "core/roles/price_texts.h"
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -54,8 +56,9 @@ class SocialManager : public engine::Component {
     std::map<std::string, std::shared_ptr<core::SocialData>> SocialData;
     std::map<std::string, std::shared_ptr<core::SocialData>> SocialDataTopAll;
     std::map<std::string, core::ActionData> ActionData;
-    /// The game server's numeric address that the start-up pings; a setting.
+    /// The game server's numeric address and port that the start-up pings; settings.
     std::string serverIp;
+    int serverPort = 0;
     int minPing = 1500;
     core::Store store = core::Store::Default;
     std::array<std::string, LANGUAGE_COUNT> socialLanguage{"Russian",    "English", "Spanish", "French",
@@ -169,6 +172,7 @@ class SocialManager : public engine::Component {
     // Higher-layer services, filled by the scene builder; a call finds none while they are not built.
     engine::Ref<core::Analytics> analytics;
     engine::Ref<core::PriceTexts> priceTexts;
+    engine::Ref<core::GameServer> gameServer;
 
     // Accessors.
     std::array<int, LEVEL_COUNT>& Stars() { return stars; }
@@ -245,12 +249,52 @@ class SocialManager : public engine::Component {
     /// Opens the service-error window for the code.
     void ServicesMessage(std::string_view error);
 
+    // Start-up and the login (social_manager_login.cpp, _loading.cpp).
+    /// Starts a login that carries `request`; a login that ends without the logged-in flag, but for a blocked
+    /// account or an outdated app, leaves the player logged in offline so that the next request logs in again.
+    void StartLogin(PendingRequest request, bool startUp = false);
+
+    // Server-backed changes (social_manager_requests.cpp): each sends its request now, through a login that
+    // carries it, or takes its own offline branch. None waits for the server.
+    void UpdateData(int level, int stars, int points);
+    void SelectData(int level);
+    void ActionTimer();
+    void BuyGold(std::string lot, std::string transactionID, std::string sig);
+    void GoldData(std::string target);
+    void GiveData(std::string target);
+    void UseData(std::string targets);
+    void WheelData(std::string target);
+    void LeaderboardData();
+    void SaveTutorial(int level);
+    void SaveStory(int story);
+    /// The version check of the shop; it never logs in and shows nothing offline.
+    void MinVersion();
+    /// Whether the device is reachable now; it does not look at isConnected.
+    static bool IsConnection();
+
     /// The encrypted store of the run.
     static platform::KeyValueStore& Secure();
 
   protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+  private:
+    void TakeCreationDefaults();
+    engine::Routine CheckPing();
+    engine::Routine LoginApi();
+    engine::Routine RunLogin(PendingRequest request, bool startUp);
+    void LoadProfile();
+    void LoadRecords();
+    void ApplyStoreName();
+    void AvatarStep();
+    void OfflineSetUp(bool closingLogin);
+    void GoldPending();
+    engine::Routine GoldDataLocal();
+
+    /// Set once a message has told the player that the app is leaving (outdated app, blocked account).
+    bool leavingApp_ = false;
 };
 
 }  // namespace core
