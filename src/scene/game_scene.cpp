@@ -4,6 +4,7 @@
 #include "engine/panel.h"
 #include "scene/loading_screen.h"
 #include "scene/player_store.h"
+#include "scene/server_client.h"
 
 namespace scene {
 namespace {
@@ -20,7 +21,8 @@ void BuildRemoteLogger(engine::Scene& scene, const core::Settings& settings) {
 void BuildGameScene(engine::Scene& scene, const core::Settings& settings) {
     // First, so that the log of everything built after it reaches the endpoint.
     BuildRemoteLogger(scene, settings);
-    BuildPlayerStore(scene, settings);
+    core::SocialManager& store = BuildPlayerStore(scene, settings);
+    BuildServerClient(scene, settings, store);
     engine::Object& root = scene.Create("UI Root");
     root.Add<engine::Panel>();
     BuildLoadingScreen(root);
