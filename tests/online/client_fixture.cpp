@@ -109,6 +109,14 @@ ClientTest::ClientTest() {
     store_->SetEnabled(false);
     store_->WriteFirstRun();
     store_->SetValueToVar(core::SocialManager::groupVarsZPPKey, "gold", fmt::format("{}", SAVED_GOLD));
+    // The shop items, which the start-up adds to the group record.
+    core::VarRecord group = store_->DicFromZPPKey(core::SocialManager::groupVarsZPPKey);
+    for (int n = 1; n <= core::ActionData::ITEM_COUNT; ++n) {
+        group.Add(fmt::format("itemsLot{}", n), store_->itemsLot[n - 1]);
+        group.Add(fmt::format("itemsGold{}", n), core::SocialManager::IntText(store_->itemsGold[n - 1]));
+        group.Add(fmt::format("itemsPrice{}", n), core::SocialManager::FloatText(store_->itemsPrice[n - 1]));
+    }
+    store_->StoreRecord(core::SocialManager::groupVarsZPPKey, group);
     store_->UserId = USER_ID;
     store_->socialNet = "Guest";
     store_->lang = "English";
@@ -179,6 +187,12 @@ core::SocialData& ClientTest::AddFriend(const std::string& id) {
 std::string ClientTest::Saved(std::string_view key, std::string_view name) const {
     const core::VarRecord record = core::SocialManager::StringToDic(secure.GetString(key));
     return std::string(record.Find(name).value_or("(none)"));
+}
+
+Reply With(Reply reply, const Reply& changes) {
+    for (const auto& [name, value] : changes)
+        reply[name] = value;
+    return reply;
 }
 
 std::string Body(const Reply& reply) {

@@ -110,6 +110,8 @@ class ClientTest : public ::testing::Test {
 /// A reply of name=value pairs joined by "&", from a map so that tests can change single names.
 using Reply = std::map<std::string, std::string>;
 std::string Body(const Reply& reply);
+/// The reply with the names of `changes` set to their values.
+Reply With(Reply reply, const Reply& changes);
 
 /// A reply of each method that is complete and changes something visible; version "1.0".
 Reply LoginReply();
