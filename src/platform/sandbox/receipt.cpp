@@ -39,7 +39,7 @@ std::string Encode(const Bytes& bytes) {
     return std::string(text.begin(), text.begin() + written);
 }
 
-/// Strict base64: whole groups, the standard alphabet, padding only at the end.
+/// Strict base64: whole groups, the standard alphabet, padding only at the end, one text for each byte string.
 std::optional<Bytes> Decode(std::string_view text) {
     if (text.size() % BASE64_GROUP != 0) return std::nullopt;
     std::size_t padding = 0;
@@ -52,6 +52,8 @@ std::optional<Bytes> Decode(std::string_view text) {
     const int written = EVP_DecodeBlock(bytes.data(), input.data(), static_cast<int>(input.size()));
     if (written < 0) return std::nullopt;
     bytes.resize(static_cast<std::size_t>(written) - padding);
+    // Unused low bits in the last character would let two texts stand for the same bytes.
+    if (Encode(bytes) != text) return std::nullopt;
     return bytes;
 }
 
