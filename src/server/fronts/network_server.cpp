@@ -1,6 +1,7 @@
 #include "server/fronts/network_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@ namespace {
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr int MOST_PORT = 65535;
 constexpr std::chrono::milliseconds START_POLL{1};
+constexpr time_t KEEP_ALIVE_SECONDS = 1;
 
 std::unique_ptr<httplib::Server> MakeServer(const NetworkOptions& options) {
     if (options.certificate.empty() != options.key.empty())
@@ -27,6 +29,14 @@ std::unique_ptr<httplib::Server> MakeServer(const NetworkOptions& options) {
 NetworkServer::NetworkServer(const Site& site, const NetworkOptions& options)
     : server_(MakeServer(options)), secure_(!options.certificate.empty()) {
     if (options.port < 0 || options.port > MOST_PORT) throw NetworkError(fmt::format("no port {}", options.port));
+    // Reusing the address lets a restart listen again at once; the library's default of sharing the port as well
+    // would let a second server on the same port take half the requests.
+    server_->set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    });
+    // An idle connection holds a worker, and a stop waits for it, so idle connections are let go after a second.
+    server_->set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
     server_->Get(".*", [&site](const httplib::Request& request, httplib::Response& response) {
         SiteReply reply = site.Get(request.target);
         response.status = reply.status;
