@@ -113,7 +113,8 @@ TEST(ServerProgram, KeepsAPlayersLoginBuyAndResultAcrossARestart) {
         EXPECT_EQ(program.Stop(), 0);
     }
     ServerProgram again(arguments);
-    const std::string api = again.Address() + "/api/index2.php?";
+    const std::string base = again.Address();
+    const std::string api = base + "/api/index2.php?";
     const auto login = ReadReply(Fetch(web, api + device.Login()));
     ASSERT_TRUE(login);
     EXPECT_EQ(login->at("uid"), device.userId);
@@ -121,6 +122,9 @@ TEST(ServerProgram, KeepsAPlayersLoginBuyAndResultAcrossARestart) {
     EXPECT_EQ(login->at("s9"), "3");
     EXPECT_EQ(login->at("is_payment"), "1");
     EXPECT_EQ(ReadReply(Fetch(web, api + device.Buy("GooglePlay_gold_4", "t-1", receipt)))->at("gold"), "91");
+    // The avatar the login named is one of the built-in pictures it serves.
+    const std::string avatar = Fetch(web, base + "/images/avatar/" + login->at("avatar"));
+    EXPECT_EQ(avatar.substr(0, 4), "\x89PNG");
 }
 
 TEST(ServerProgram, RefusesToStartWithoutItsOptions) {
