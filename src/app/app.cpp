@@ -9,6 +9,7 @@
 #include "platform/desktop/sqlite_store.h"
 #include "platform/desktop/tcp_ping.h"
 #include "scene/game_scene.h"
+#include "server/fronts/stand_in.h"
 
 namespace app {
 namespace {
@@ -53,7 +54,16 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
         random_ = std::make_unique<platform::Random>(options.seed.value_or(TimeSeed()));
         services_.clock = clock_.get();
     }
-    services_.http = http_.get();
+    if (settings_.String("server.address").empty()) {
+        // Without a server the stand-in answers in-process, with its accounts beside the player's own files.
+        standIn_ = std::make_unique<server::StandIn>(
+            content, data_->File(server::StandIn::ACCOUNTS_FILE), *services_.clock,
+            server::SharedSecrets{settings_.String("server.app_secret"), settings_.String("server.key"),
+                                  settings_.String("server.iv")},
+            *http_);
+        settings_.Set("server.address", std::string(server::InProcessServer::ADDRESS));
+    }
+    services_.http = &http();
     services_.ping = ping_.get();
     services_.links = links_.get();
     services_.preferences = preferences_.get();
@@ -76,12 +86,16 @@ App::~App() {
     installed_.reset();
 }
 
+platform::Http& App::http() {
+    return standIn_ ? standIn_->http() : *http_;
+}
+
 const std::filesystem::path& App::dataFolder() const {
     return data_->Path();
 }
 
 void App::Frame(double seconds) {
-    http_->Poll();
+    http().Poll();
     ping_->Poll();
     if (manualClock_) manualClock_->Advance(seconds);
     scene_->Frame(seconds);
