@@ -11,6 +11,10 @@ using platform::ResetAfterUse;
 
 constexpr std::string_view GUEST_PREFIX = "g";
 constexpr std::int64_t FIRST_GUEST_NUMBER = 1001;
+constexpr std::string_view STORE_CREDIT = "store";
+constexpr std::string_view VIDEO_CREDIT = "video";
+// Another process on the same file, if any, holds it for a moment at most.
+constexpr int BUSY_MILLISECONDS = 5000;
 
 // Counts carry CHECK constraints as well, so that no fault above can leave a balance below zero.
 constexpr const char* SCHEMA[] = {
@@ -26,8 +30,9 @@ constexpr const char* SCHEMA[] = {
     " points INTEGER NOT NULL, PRIMARY KEY (account, level))",
     "CREATE TABLE IF NOT EXISTS daily (account TEXT NOT NULL, day TEXT NOT NULL, kind TEXT NOT NULL,"
     " count INTEGER NOT NULL, PRIMARY KEY (account, day, kind))",
-    "CREATE TABLE IF NOT EXISTS credits (scope TEXT NOT NULL, transaction_id TEXT NOT NULL, account TEXT NOT NULL,"
-    " lot TEXT NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (scope, transaction_id))",
+    // `owner` is empty for store purchases, whose ids are unique everywhere, and the account for videos.
+    "CREATE TABLE IF NOT EXISTS credits (kind TEXT NOT NULL, owner TEXT NOT NULL, transaction_id TEXT NOT NULL,"
+    " account TEXT NOT NULL, lot TEXT NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (kind, owner, transaction_id))",
     "CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)",
 };
 
@@ -116,6 +121,7 @@ struct Ledger::Statements {
     SQLite::Statement renameLevels{db, "UPDATE levels SET account = ?2 WHERE account = ?1"};
     SQLite::Statement renameDaily{db, "UPDATE daily SET account = ?2 WHERE account = ?1"};
     SQLite::Statement renameCredits{db, "UPDATE credits SET account = ?2 WHERE account = ?1"};
+    SQLite::Statement renameCreditOwners{db, "UPDATE credits SET owner = ?2 WHERE owner = ?1"};
     SQLite::Statement nextGuest{db,
                                 "INSERT INTO counters (name, value) VALUES ('guest', ?) ON CONFLICT (name)"
                                 " DO UPDATE SET value = value + 1 RETURNING value"};
@@ -133,15 +139,16 @@ struct Ledger::Statements {
     SQLite::Statement setDailyCount{db,
                                     "INSERT INTO daily (account, day, kind, count) VALUES (?, ?, ?, ?)"
                                     " ON CONFLICT (account, day, kind) DO UPDATE SET count = excluded.count"};
-    SQLite::Statement recordCredit{
-        db,
-        "INSERT INTO credits (scope, transaction_id, account, lot, at) VALUES (?, ?, ?, ?, ?)"
-        " ON CONFLICT (scope, transaction_id) DO NOTHING"};
+    SQLite::Statement recordCredit{db,
+                                   "INSERT INTO credits (kind, owner, transaction_id, account, lot, at)"
+                                   " VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (kind, owner, transaction_id) DO NOTHING"};
 };
 
 Ledger::Ledger(const std::filesystem::path& file)
     : db_(std::make_unique<SQLite::Database>(platform::OpenStoreFile(file, CreateTables))),
-      statements_(std::make_unique<Statements>(*db_)) {}
+      statements_(std::make_unique<Statements>(*db_)) {
+    db_->setBusyTimeout(BUSY_MILLISECONDS);
+}
 
 Ledger::~Ledger() = default;
 
@@ -172,8 +179,9 @@ void Ledger::Update(const Account& account) {
 }
 
 void Ledger::Rename(std::string_view from, std::string_view to) {
-    for (SQLite::Statement* statement : {&statements_->renameAccount, &statements_->renameLevels,
-                                         &statements_->renameDaily, &statements_->renameCredits}) {
+    for (SQLite::Statement* statement :
+         {&statements_->renameAccount, &statements_->renameLevels, &statements_->renameDaily,
+          &statements_->renameCredits, &statements_->renameCreditOwners}) {
         ResetAfterUse reset{*statement};
         BindText(*statement, 1, from);
         BindText(*statement, 2, to);
@@ -280,15 +288,17 @@ void Ledger::SetDailyCount(std::string_view id, std::string_view day, std::strin
     set.exec();
 }
 
-bool Ledger::RecordCredit(std::string_view scope, std::string_view transactionId, std::string_view id,
-                          std::string_view lot, std::int64_t at) {
+bool Ledger::RecordCredit(CreditKind kind, std::string_view transactionId, std::string_view id, std::string_view lot,
+                          std::int64_t at) {
     auto& record = statements_->recordCredit;
     ResetAfterUse reset{record};
-    BindText(record, 1, scope);
-    BindText(record, 2, transactionId);
-    BindText(record, 3, id);
-    BindText(record, 4, lot);
-    record.bind(5, at);
+    const bool video = kind == CreditKind::Video;
+    BindText(record, 1, video ? VIDEO_CREDIT : STORE_CREDIT);
+    BindText(record, 2, video ? id : std::string_view());
+    BindText(record, 3, transactionId);
+    BindText(record, 4, id);
+    BindText(record, 5, lot);
+    record.bind(6, at);
     return record.exec() == 1;
 }
 

@@ -30,6 +30,8 @@ struct Standing {
     std::int64_t points = 0;
 };
 
+enum class CreditKind { StorePurchase, Video };
+
 class Ledger {
   public:
     /// Opens or creates the file; throws when it cannot be used.
@@ -62,8 +64,9 @@ class Ledger {
     int DailyCount(std::string_view id, std::string_view day, std::string_view kind);
     void SetDailyCount(std::string_view id, std::string_view day, std::string_view kind, int count);
 
-    /// Records a credited transaction; false when the same scope already holds it.
-    bool RecordCredit(std::string_view scope, std::string_view transactionId, std::string_view id, std::string_view lot,
+    /// Records a credited transaction; false when it was credited before. A store's transaction ids are unique
+    /// across all accounts, a video's only within the account that watched it.
+    bool RecordCredit(CreditKind kind, std::string_view transactionId, std::string_view id, std::string_view lot,
                       std::int64_t at);
 
   private:

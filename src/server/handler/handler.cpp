@@ -34,7 +34,8 @@ std::string Handler::Answer(std::string_view text) {
     if (!query) return {};
     const std::lock_guard lock(mutex_);
     try {
-        SQLite::Transaction transaction(ledger_.database());
+        // Taking the write lock at the start, a request never finds the file changed under it halfway.
+        SQLite::Transaction transaction(ledger_.database(), SQLite::TransactionBehavior::IMMEDIATE);
         std::string reply = Serve(*query);
         transaction.commit();
         return reply;

@@ -9,9 +9,6 @@ namespace server {
 namespace {
 
 constexpr std::string_view VIDEO_TRANSACTION_PREFIX = "video-";
-// Store transactions are unique across all accounts; a video's id is only unique for the account that watched it.
-constexpr std::string_view STORE_SCOPE = "store";
-constexpr std::string_view VIDEO_SCOPE_PREFIX = "video/";
 
 }  // namespace
 
@@ -48,8 +45,7 @@ std::string Handler::Credit(Request& request, std::string_view lot, std::string_
 
     if (index && catalogue.lots[*index].kind == LotKind::Video) {
         if (!transactionId.starts_with(VIDEO_TRANSACTION_PREFIX)) return GoldReply(account, RESULT_REFUSED);
-        const std::string scope = std::string(VIDEO_SCOPE_PREFIX) + account.id;
-        if (!ledger_.RecordCredit(scope, transactionId, account.id, lot, request.now))
+        if (!ledger_.RecordCredit(CreditKind::Video, transactionId, account.id, lot, request.now))
             return GoldReply(account, RESULT_GOLD);
         if (!TakeDaily(request, DailyKind::Video)) return GoldReply(account, RESULT_REFUSED);
         Grant grant;
@@ -64,7 +60,7 @@ std::string Handler::Credit(Request& request, std::string_view lot, std::string_
     if (!receipt || receipt->transactionId != transactionId) return GoldReply(account, RESULT_REFUSED);
     const auto grant = catalogue.ProductGrant(lot, receipt->productId);
     if (!grant) return GoldReply(account, RESULT_REFUSED);
-    if (!ledger_.RecordCredit(STORE_SCOPE, transactionId, account.id, lot, request.now))
+    if (!ledger_.RecordCredit(CreditKind::StorePurchase, transactionId, account.id, lot, request.now))
         return GoldReply(account, RESULT_GOLD);
     account.Receive(*grant);
     account.isPayment = 1;

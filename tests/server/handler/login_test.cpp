@@ -12,18 +12,21 @@ TEST_F(Login, TheFirstSocialLoginCarriesTheGuestAccountOver) {
     Device device = NewPlayer("Ann");
     Ask(device.Query("update", {{"level", "1"}, {"stars", "3"}, {"points", "700"}, {"synchr", "False"}}));
     Ask(device.Gold("buy_booster_cards"));
+    Ask(device.Buy("GooglePlay_video", "video-1798761600-17", ""));
     const auto reply = Read(device.Login("Ann", "Lee", "", "Facebook", "10203040"));
     EXPECT_EQ(reply.at("uid"), "10203040");
     EXPECT_EQ(reply.at("firstname"), "Ann");
     EXPECT_EQ(reply.at("lastname"), "Lee");
-    EXPECT_EQ(reply.at("gold"), "18");
+    EXPECT_EQ(reply.at("gold"), "20");
     EXPECT_EQ(reply.at("s1"), "3");
     EXPECT_EQ(reply.at("p1"), "700");
     // The guest id is gone; the device goes on under the social id.
     EXPECT_EQ(Ask(device.Query("select", {{"level", "-1"}})), "");
     device.userId = "10203040";
     device.socialNet = "Facebook";
-    EXPECT_EQ(Gold(device), 18);
+    EXPECT_EQ(Gold(device), 20);
+    // What the guest was credited stays credited once.
+    EXPECT_EQ(Read(device.Buy("GooglePlay_video", "video-1798761600-17", ""))["gold"], "20");
 }
 
 TEST_F(Login, ALaterSocialLoginAdoptsTheSocialAccountAndKeepsItsNames) {
