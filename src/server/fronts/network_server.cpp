@@ -37,6 +37,8 @@ NetworkServer::NetworkServer(const Site& site, const NetworkOptions& options)
     });
     // An idle connection holds a worker, and a stop waits for it, so idle connections are let go after a second.
     server_->set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
+    // Replies are small and written in pieces; waiting to fill packets would hold each one back.
+    server_->set_tcp_nodelay(true);
     server_->Get(".*", [&site](const httplib::Request& request, httplib::Response& response) {
         SiteReply reply = site.Get(request.target);
         response.status = reply.status;

@@ -13,7 +13,6 @@
 namespace server {
 namespace {
 
-constexpr std::string_view BLOCK = "block";
 constexpr std::string_view VERSION_METHOD = "version";
 constexpr std::string_view LOGIN_METHOD = "login";
 constexpr std::string_view SECRET_SEPARATOR = "_";
@@ -50,7 +49,7 @@ std::string Handler::Serve(const Query& query) {
     if (method == VERSION_METHOD) return Begin().Text();
     const std::string& userId = query.Get("user_id");
     if (!KeyMatches(userId, query.Get("auth_key"))) return {};
-    if (config_.IsBlocked(userId)) return std::string(BLOCK);
+    if (config_.IsBlocked(userId)) return std::string(BLOCKED_REPLY);
     const std::int64_t now = clock_.UnixSeconds();
     if (method == LOGIN_METHOD) return Login(query, now);
     if (userId == NEW_DEVICE_ID) return {};

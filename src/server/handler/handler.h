@@ -19,6 +19,8 @@ class Reply;
 
 /// The id that a device holds before its first login; it never names an account.
 inline constexpr std::string_view NEW_DEVICE_ID = "0000";
+/// The whole reply to every request of a blocked account; the game then shows its message and quits.
+inline constexpr std::string_view BLOCKED_REPLY = "block";
 
 class Handler {
   public:

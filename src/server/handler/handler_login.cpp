@@ -12,7 +12,6 @@ namespace {
 constexpr std::string_view GUEST_NETWORK = "Guest";
 constexpr std::string_view NO_LAST_NAME = "-.-.-";  // the game's word for none
 constexpr std::string_view BLANK_NAME = " ";
-constexpr std::string_view BLOCK = "block";
 constexpr std::size_t LONGEST_NAME_BYTES = 128;
 constexpr int LEVELS = 500;
 
@@ -89,7 +88,7 @@ std::string Handler::Login(const Query& query, std::int64_t now) {
     if (!idNew.empty() && !networkNew.empty()) {
         // A social login: the social id becomes the account id.
         if (!IsAccountId(idNew) || IsGuestForm(idNew)) return {};
-        if (config_.IsBlocked(idNew)) return std::string(BLOCK);
+        if (config_.IsBlocked(idNew)) return std::string(BLOCKED_REPLY);
         account = ledger_.Find(idNew);
         if (account) {
             ownNames = false;
