@@ -20,7 +20,7 @@ constexpr int MOST_PORT = 65535;
 /// The baked content: beside an installed server, or in the build tree.
 std::filesystem::path ContentRoot(const std::filesystem::path& executable) {
     if (const char* overridden = std::getenv("THISTLEDOWN_CONTENT_ROOT")) return overridden;
-    const auto installed = executable.parent_path().parent_path() / "share" / "thistledown";
+    auto installed = executable.parent_path().parent_path() / "share" / "thistledown";
     if (std::filesystem::exists(installed / "server.toml")) return installed;
     return THISTLEDOWN_BUILD_CONTENT;
 }

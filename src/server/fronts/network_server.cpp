@@ -40,9 +40,9 @@ NetworkServer::NetworkServer(const Site& site, const NetworkOptions& options)
     // Replies are small and written in pieces; waiting to fill packets would hold each one back.
     server_->set_tcp_nodelay(true);
     server_->Get(".*", [&site](const httplib::Request& request, httplib::Response& response) {
-        SiteReply reply = site.Get(request.target);
+        const SiteReply reply = site.Get(request.target);
         response.status = reply.status;
-        response.set_content(std::move(reply.body), reply.contentType.c_str());
+        response.set_content(reply.body, reply.contentType);
     });
     if (options.port == 0) {
         port_ = server_->bind_to_any_port(LOOPBACK);

@@ -124,10 +124,11 @@ TEST(ServerConfig, EveryLotProductGivesTheGoldTheShopReports) {
     const std::pair<const char*, std::vector<int>> discounts[] = {
         {"gold120", {20, 50, 60, 80}},  {"ultimatum", {20, 50, 70}},  {"reliable_option", {20, 50, 60}},
         {"standard_set", {20, 40, 50}}, {"newbie_set", {20, 30, 50}}, {"gold1600", {20, 50}}};
-    for (const auto& [product, percents] : discounts) {
+    for (const auto& discount : discounts) {
+        const std::string product = discount.first;
         const auto& lot = *std::find_if(catalogue.lots.begin(), catalogue.lots.end(),
-                                        [&](const ShopLot& each) { return each.product == product; });
-        EXPECT_EQ(lot.discounts, percents) << product;
+                                        [&product](const ShopLot& each) { return each.product == product; });
+        EXPECT_EQ(lot.discounts, discount.second) << product;
     }
     EXPECT_EQ(catalogue.ProductGrant("GooglePlay_ad", "addelete"), Grant{});
     EXPECT_FALSE(catalogue.ProductGrant("GooglePlay_video", ""));

@@ -97,7 +97,7 @@ TEST_F(Network, WrongKeysForgedAndReplayedReceiptsSqlAndParallelBuysLeaveTheBala
             httplib::SSLClient client("127.0.0.1", front.port());
             client.set_ca_cert_path(certificate.certificate().c_str());
             client.enable_server_certificate_verification(true);
-            const auto result = client.Get(buy.c_str());
+            const auto result = client.Get(buy);
             const auto reply = result ? ReadReply(result->body) : std::nullopt;
             const auto outcome = reply ? reply->find("result") : std::map<std::string, std::string>::const_iterator();
             if (!reply || outcome == reply->end()) return;

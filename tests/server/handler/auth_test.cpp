@@ -23,7 +23,7 @@ std::vector<std::string> EveryMethod(const Device& device) {
 
 TEST_F(Auth, AWrongOrMissingKeyGetsAnEmptyReplyAndChangesNothing) {
     const Device player = NewPlayer();
-    for (std::string query : EveryMethod(player)) {
+    for (const std::string& query : EveryMethod(player)) {
         for (const std::string& bad : {std::string("0123456789abcdef0123456789abcdef"), std::string()}) {
             std::string forged = query;
             forged.replace(forged.find(player.AuthKey()), player.AuthKey().size(), bad);
