@@ -54,7 +54,8 @@ void ButtonFace::LateUpdate() {
 engine::Button& AddButton(engine::Object& parent, std::string name, ButtonStyle style, Words words, engine::Vec2 size,
                           float fontSize) {
     const Sprites& sprites = style == ButtonStyle::Main ? MAIN : OTHER;
-    size.x = std::max(size.x, MIN_BUTTON_WIDTH);
+    // The face, which takes the taps, is at least a finger wide.
+    size.x = std::max(size.x, MIN_BUTTON_WIDTH + 2 * EDGE_INSET);
     engine::Object& object = parent.AddChild(std::move(name));
     object.SetDepth(depth::CONTENT);
     auto& sprite = object.Add<engine::Sprite>(sprites.normal, size);
