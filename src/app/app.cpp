@@ -9,6 +9,7 @@
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/desktop_links.h"
 #include "platform/desktop/encrypted_store.h"
+#include "platform/desktop/interface_reachability.h"
 #include "platform/desktop/sqlite_store.h"
 #include "platform/desktop/tcp_ping.h"
 #include "platform/sandbox/sandbox_notices.h"
@@ -83,7 +84,9 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
     services_.preferences = preferences_.get();
     services_.secure = secure_.get();
     services_.random = random_.get();
-    services_.reachability = &reachability_;
+    if (mode == Mode::Window && !options.offline)
+        deviceReachability_ = std::make_unique<platform::desktop::InterfaceReachability>();
+    services_.reachability = deviceReachability_ ? deviceReachability_.get() : &reachability_;
     services_.audio = &audio;
     services_.pictures = pictures;
     services_.app = {std::string(THISTLEDOWN_VERSION), settings_.String("app.platform"),
@@ -102,6 +105,11 @@ App::~App() {
     // The scene ends while the services it uses are still installed.
     scene_.reset();
     installed_.reset();
+}
+
+void App::SetAudio(engine::Audio& audio) {
+    services_.audio = &audio;
+    scene_->SetAudio(audio);
 }
 
 const std::filesystem::path& App::dataFolder() const {

@@ -37,13 +37,16 @@ class App {
     /// Runs one frame of `seconds`: the device's requests, its clock, then the scene.
     void Frame(double seconds);
     bool QuitRequested() const { return services_.quitRequested; }
+    /// Replaces the sound, as when the sound device is opened after the window.
+    void SetAudio(engine::Audio& audio);
 
     engine::Scene& scene() { return *scene_; }
     platform::Services& services() { return services_; }
     const core::Settings& settings() const { return settings_; }
     platform::Http& http() { return *http_; }
     platform::Ping& ping() { return *ping_; }
-    /// Present only without a display: the clock and the reachability that the driver moves.
+    /// Present only without a display: the clock that the driver moves. The driver's reachability is the fixed one,
+    /// which --offline also uses; a window otherwise asks the machine.
     platform::ManualClock* manualClock() { return manualClock_.get(); }
     platform::FixedReachability& reachability() { return reachability_; }
     const std::filesystem::path& dataFolder() const;
@@ -59,6 +62,7 @@ class App {
     std::unique_ptr<platform::WallClock> clock_;
     std::unique_ptr<platform::ManualClock> manualClock_;
     platform::FixedReachability reachability_{true};
+    std::unique_ptr<platform::Reachability> deviceReachability_;
     std::unique_ptr<platform::Random> random_;
     std::unique_ptr<platform::Notices> notices_;
     platform::Services services_;

@@ -4,9 +4,9 @@
 #include "core/game/android_notification_system.h"
 #include "core/game/game_manager.h"
 #include "core/logging/remote_logger.h"
-#include "core/player/social_manager.h"
 #include "core/windows/add_window.h"
 #include "engine/panel.h"
+#include "scene/player_store.h"
 #include "scene/windows/loading_window.h"
 #include "scene/windows/services_message_window.h"
 
@@ -21,17 +21,6 @@ engine::Object& Build(engine::Scene& scene, std::string name, Fill fill) {
     fill(object);
     object.SetActive(true);
     return object;
-}
-
-void BuildStore(engine::Scene& scene, const core::Settings& settings) {
-    Build(scene, "SocialManager", [&](engine::Object& object) {
-        auto& store = object.Add<core::SocialManager>();
-        store.serverIp = settings.String("server.ping_host");
-        store.serverPort = static_cast<int>(settings.Int("server.ping_port"));
-        store.supportEmail = settings.String("links.support_email");
-        store.title = settings.String("app.title");
-        store.servicesMessageWindow = ServicesMessageWindow();
-    });
 }
 
 void BuildGameManager(engine::Scene& scene, const core::Settings& settings, engine::Object& loading) {
@@ -64,11 +53,10 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings) {
     // First, so that the log of everything built after it reaches the endpoint.
     BuildRemoteLogger(scene, settings);
     scene.Create("EventManager").Add<core::EventManager>();
+    BuildPlayerStore(scene, settings).servicesMessageWindow = ServicesMessageWindow();
     BuildRoot(scene, core::UI_ROOT_MAIN_MENU);
     engine::Object& root = BuildRoot(scene, core::UI_ROOT);
-    engine::Object& loading = BuildLoadingWindow(root);
-    BuildStore(scene, settings);
-    BuildGameManager(scene, settings, loading);
+    BuildGameManager(scene, settings, BuildLoadingWindow(root));
 }
 
 }  // namespace scene

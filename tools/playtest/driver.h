@@ -30,7 +30,10 @@ class Driver {
 
     /// Runs one command line and returns its answer, {"ok":true,…} or {"ok":false,"error":"…"}.
     nlohmann::json Run(std::string_view line);
-    std::string RunLine(std::string_view line) { return Run(line).dump(); }
+    /// Text that is not UTF-8 comes back with replacement characters rather than breaking the answer.
+    std::string RunLine(std::string_view line) {
+        return Run(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
     app::App& app() { return *app_; }
 
     /// One frame of 1/60 s; a request on a real socket finishes before the next frame.

@@ -249,7 +249,7 @@ class SocialManager : public engine::Component {
     /// Opens the service-error window for the code.
     void ServicesMessage(std::string_view error);
 
-    // Start-up and the login (social_manager_login.cpp).
+    // Start-up and the login (social_manager_login.cpp, _loading.cpp).
     /// Starts a login that carries `request`; a login that ends without the logged-in flag, but for a blocked
     /// account or an outdated app, leaves the player logged in offline so that the next request logs in again.
     void StartLogin(PendingRequest request, bool startUp = false);

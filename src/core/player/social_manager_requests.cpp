@@ -125,11 +125,13 @@ void SocialManager::SelectData(int level) {
 
     PendingRequest carried;
     carried.level = level;
-    ApplyRequestRule(*this, {[=](GameServer& server) { return server.SelectData(level); },
-                             std::move(carried),
-                             {ServerResultEvent::SelectData_done, true, false, [this] {
-                                  if (core::SocialData* mine = OwnProfile()) mine->Points = 0;
-                              }}});
+    ApplyRequestRule(
+        *this,
+        {[=](GameServer& server) { return server.SelectData(level); },
+         std::move(carried),
+         {.event = ServerResultEvent::SelectData_done, .eventFirst = true, .whenNeverConnected = false, .rest = [this] {
+              if (core::SocialData* mine = OwnProfile()) mine->Points = 0;
+          }}});
 }
 
 void SocialManager::ActionTimer() {
@@ -153,7 +155,7 @@ void SocialManager::BuyGold(std::string lot, std::string transactionID, std::str
     ApplyRequestRule(
         *this, {[=](GameServer& server) { return server.GoldData(std::string(BUY_GOLD), lot, transactionID, sig); },
                 std::move(carried),
-                {{}, false, true, [this] {
+                {.event = {}, .rest = [this] {
                      ServicesMessage(ServiceErrorCode::error_buy);
                      gold = GetGold();
                      give_gold = 0;
@@ -165,14 +167,14 @@ void SocialManager::GoldData(std::string target) {
     GoldPending();
     PendingRequest carried;
     carried.target = target;
-    const bool handedOn =
-        ApplyRequestRule(*this, {[=](GameServer& server) { return server.GoldData(target, "", "", ""); },
-                                 std::move(carried),
-                                 {ServerResultEvent::GoldData_done, true, true, [this, target] {
-                                      StartRoutine(GoldDataLocal());
-                                      ServicesMessage(target == GOLD_TRAINING ? ServiceErrorCode::error_give
-                                                                              : ServiceErrorCode::error_buy);
-                                  }}});
+    const bool handedOn = ApplyRequestRule(
+        *this,
+        {[=](GameServer& server) { return server.GoldData(target, "", "", ""); },
+         std::move(carried),
+         {.event = ServerResultEvent::GoldData_done, .eventFirst = true, .rest = [this, target] {
+              StartRoutine(GoldDataLocal());
+              ServicesMessage(target == GOLD_TRAINING ? ServiceErrorCode::error_give : ServiceErrorCode::error_buy);
+          }}});
     if (!handedOn || target != BUY_LIFE) return;
     // Lives bought: full at once, and gold shown as paid from the saved value (gold itself reads -1 now).
     const int saved = GetGold();
@@ -196,8 +198,8 @@ void SocialManager::GiveData(std::string target) {
     carried.give_target = target;
     ApplyRequestRule(*this, {[=](GameServer& server) { return server.GiveData(target); },
                              std::move(carried),
-                             {ServerResultEvent::GiveData_error, false, true,
-                              [this] { ServicesMessage(ServiceErrorCode::error_buy); }}});
+                             {.event = ServerResultEvent::GiveData_error,
+                              .rest = [this] { ServicesMessage(ServiceErrorCode::error_buy); }}});
 }
 
 void SocialManager::UseData(std::string targets) {
@@ -206,8 +208,8 @@ void SocialManager::UseData(std::string targets) {
     carried.targets = targets;
     ApplyRequestRule(*this, {[=](GameServer& server) { return server.UseData(targets); },
                              std::move(carried),
-                             {ServerResultEvent::UseData_error, false, true,
-                              [this] { ServicesMessage(ServiceErrorCode::error_buy); }}});
+                             {.event = ServerResultEvent::UseData_error,
+                              .rest = [this] { ServicesMessage(ServiceErrorCode::error_buy); }}});
 }
 
 void SocialManager::WheelData(std::string target) {
@@ -217,7 +219,7 @@ void SocialManager::WheelData(std::string target) {
     carried.wheel_target = target;
     ApplyRequestRule(*this, {[=](GameServer& server) { return server.WheelData(target); },
                              std::move(carried),
-                             {ServerResultEvent::WheelData_error, false, true, [this] {
+                             {.event = ServerResultEvent::WheelData_error, .rest = [this] {
                                   ServicesMessage(ServiceErrorCode::error_intenet);
                                   // Gold comes back from the saved record, as after an offline purchase, rather
                                   // than staying hidden until the next login.

@@ -31,11 +31,8 @@ engine::Routine FakeGameServer::Login(PendingRequest request) {
     calls.push_back(Describe(request));
     IsLoggedIn = false;
     if (SocialManager::Instance) SocialManager::Instance->isConnected = true;
-    if (loginEnd == LoginEnd::Never) {
-        for (;;)
-            co_await engine::NextFrame();
-    }
     co_await engine::NextFrame();
+    co_await engine::Until(replies);
     if (loginEnd == LoginEnd::Reply) IsLoggedIn = true;
     if (loginEnd == LoginEnd::Block && SocialManager::Instance)
         SocialManager::Instance->ServicesMessage(ServiceErrorCode::error_block);
@@ -99,6 +96,7 @@ StoreTest::StoreTest() {
     services.reachability = &reachability;
     services.random = &random;
     services.ping = &ping;
+    services.links = &links;
     services.app = {"1.0", "android", "com.example.patience", "English"};
     installed_ = std::make_unique<platform::Services::Install>(services);
     logId_ = engine::Log::AddHandler([this](engine::LogType type, std::string_view text) {

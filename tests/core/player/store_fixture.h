@@ -11,6 +11,7 @@
 #include "core/player/social_manager.h"
 #include "core/roles/game_server.h"
 #include "engine/assets.h"
+#include "engine/pending.h"
 #include "engine/scene.h"
 #include "platform/memory_store.h"
 #include "platform/services.h"
@@ -34,14 +35,31 @@ class FakePing : public platform::Ping {
     void WaitForActivity(int) override {}
 };
 
-/// How the stand-in's logins end.
-enum class LoginEnd { Reply, TransportError, Block, Never };
+class RecordingLinks : public platform::Links {
+  public:
+    std::vector<std::string> opened;
+    bool Open(std::string_view url) override {
+        opened.emplace_back(url);
+        return true;
+    }
+};
+
+/// How the stand-in's logins end, once the test lets them.
+enum class LoginEnd { Reply, TransportError, Block };
+
+/// Something the test finishes by hand.
+struct Gate : engine::Pending {
+    bool open = true;
+    bool IsDone() const override { return open; }
+};
 
 /// Records each routine it is asked for as "Name(arguments)"; its logins end as `loginEnd` says.
 class FakeGameServer : public GameServer {
   public:
     std::vector<std::string> calls;
     LoginEnd loginEnd = LoginEnd::Reply;
+    /// A login ends in the first frame after it started in which the gate is open.
+    Gate replies;
 
     static std::string Describe(const PendingRequest& request);
 
@@ -85,6 +103,7 @@ class StoreTest : public ::testing::Test {
     platform::FixedReachability reachability{true};
     platform::Random random{7};
     FakePing ping;
+    RecordingLinks links;
     platform::Services services;
     engine::PlainAssets assets;
 
