@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/game/game_manager.h"
+#include "core/player/social_manager.h"
 #include "core/windows/add_window.h"
 #include "core/windows/window_animation.h"
 #include "engine/localization/localization.h"
@@ -13,7 +15,6 @@
 #include "scene/theme/badge.h"
 #include "scene/theme/button.h"
 #include "scene/theme/window_frame.h"
-#include "scene/windows/services_message_window.h"
 #include "tools/playtest/driver.h"
 
 namespace playtest {
@@ -64,33 +65,32 @@ TEST_F(Windows, OfflineTheLoadingWindowGivesWayOnceTheStartUpHasSetThePlayerUp) 
         EXPECT_NE(line["type"], "error") << line["text"];
 }
 
-TEST_F(Windows, AServiceMessageDropsInWithItsTextInEveryLanguageAndTakesTheTapsMeantForTheScreen) {
+TEST_F(Windows, AServiceMessageDropsInWithItsTextInEveryLanguageAndGoesByItself) {
     const struct {
         const char* language;
-        const char* key;
+        const char* code;
         const char* shown;
     } cases[] = {
-        {"English", "VersionErrorMsg", "A new version of the game is out. Please update it to play on."},
-        {"Russian", "GoldBarsErrorMsg", "Зарабатывание золотых слитков недоступно!"},
+        {"English", "error_buy", "The shop is not available right now."},
+        {"Russian", "error_give", "Зарабатывание золотых слитков недоступно!"},
     };
     Driver driver(options_);
-    engine::Scene& scene = driver.app().scene();
+    driver.Run("wait 2");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         ASSERT_TRUE(engine::Localization::Instance().SetLanguage(c.language));
-        engine::Object* window = core::AddWindow(scene, scene::ServicesMessageWindow(), false);
-        ASSERT_NE(window, nullptr);
-        auto* label = window->FindChild(scene::SERVICES_MESSAGE_LABEL)->Get<engine::Label>();
-        label->key = c.key;
+        core::SocialManager::Instance->ServicesMessage(c.code);
         driver.Run("wait 0.5");
         EXPECT_EQ(Find(driver, "Message")["text"], c.shown);
+        const auto* label = driver.app().scene().Find("Message")->Get<engine::Label>();
         EXPECT_LE(label->Layout().Width(), label->maxWidth);
         EXPECT_LE(label->Layout().Height(), label->maxHeight);
         EXPECT_EQ(Find(driver, "Popup")["y"], 0);
         EXPECT_EQ(Find(driver, "Blocker")["tappable"], true);
         Shot(driver, std::string("services_message_") + c.language);
-        window->Get<core::WindowAnimation>()->CloseWindow(false);
-        driver.Run("wait 0.5");
+        driver.Run("wait 2.4");
+        EXPECT_EQ(Find(driver, "ServicesMessageWindow(Clone)"), nullptr);
+        EXPECT_FALSE(core::GameManager::is_popup);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "scene/windows/services_message_window.h"
 
+#include "core/windows/services_message.h"
 #include "scene/theme/label.h"
 #include "scene/theme/window_frame.h"
 
@@ -23,6 +24,7 @@ void Build(engine::Object& root) {
     engine::Label& message = theme::AddLabel(parts.content, "Message", {}, theme::TextStyle::Body, MESSAGE_SIZE, box);
     message.object().SetLocalPosition({0, -RIBBON_CLEARANCE / 2, 0});
     message.lineSpacing = MESSAGE_LINE_SPACING;
+    root.Add<core::ServicesMessage>().message = message.object().ref();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 /// The service-error window: a small parchment with a ribbon that drops in, says why an action cannot be done, and
-/// goes again by itself, so it has no close button. The player-state store makes one for each message under "UI Root"
-/// and sets the key of its label "Message".
+/// goes again by itself, so it has no close button. The player-state store makes one for each message under
+/// "UI Root"; its ServicesMessage gives the label "Message" the code's key and closes the window after its stay.
 #include "engine/template.h"
 
 namespace scene {
