@@ -22,8 +22,8 @@ MORE_COMPONENTS = 0x0020
 HAS_XY_SCALE = 0x0040
 HAS_TWO_BY_TWO = 0x0080
 
-# Standard Macintosh glyph names that a version 2 post table refers to by number; only those the cards use.
-MAC_NAMES = {36: "A", 45: "J", 46: "K", 52: "Q"}
+# Standard Macintosh glyph names that a version 2 post table refers to by number; the capitals are 36 to 61.
+MAC_NAMES = {36 + index: chr(ord("A") + index) for index in range(26)}
 FIRST_CUSTOM_NAME = 258
 
 
