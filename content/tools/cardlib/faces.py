@@ -29,10 +29,11 @@ RANKS = {
 # The small figure a court card carries, by rank.
 FIGURES = {"J": "figure_jack", "Q": "figure_queen", "K": "figure_king", "A": "figure_ace"}
 
-# Ink of the two card colours: a gradient from the top of the rank to its foot, and the colour figures wear.
+# Ink of the two card colours: a gradient from the top of the rank to its foot, the same on a covered card,
+# where the rank lies over the veil a little duller, and the colour figures wear.
 INKS = {
-    "Red": {"top": "#DE4A3A", "foot": "#A9251C", "accent": "#C8372D"},
-    "Black": {"top": "#45332A", "foot": "#140C08", "accent": "#2E2320"},
+    "Red": {"top": "#DE4A3A", "foot": "#A9251C", "dim_top": "#C4463A", "dim_foot": "#8A2820", "accent": "#C8372D"},
+    "Black": {"top": "#45332A", "foot": "#140C08", "dim_top": "#35282A", "dim_foot": "#0E0808", "accent": "#2E2320"},
 }
 # Face parts by the suffix of the card's type.
 TYPES = {"": "face_plain", "Gold": "face_gold", "Blue": "face_blue"}
@@ -45,13 +46,12 @@ SURPRISES = {"CardMix": "whirlwind", "CardThief": "magpie"}
 BIG_NUMBER_CAP = 66  # cap height of a big number
 BIG_LETTER_CAP = 60  # letters are wider, and J and Q reach below the line
 BIG_RANK_CENTRE = (59, 83)  # where the middle of the big rank's ink lies, descenders counted at half
-INDEX_CAP = 28
+INDEX_CAP = 31
 INDEX_TOP_LEFT = (9, 10)  # left edge and top of the corner index
 INDEX_BOTTOM_RIGHT = (109, 155)  # right edge and baseline of the opposite index
 NARROW = 0.84  # two-digit ranks are squeezed so that they fit the box of one digit
 DIGIT_OVERLAP = 30  # font units taken out between the two digits of "10"
 FIGURE_BOX = (55, 8, 54, 45)  # x, y, width, height of a court figure in its cameo
-ORNAMENT_BOX = (70, 12, 36, 30)
 JOKER_BOX = (14, 34, 90, 98)
 EMBLEM_BOX = (24, 48, 70, 70)
 STAR_INDEX = 30  # size of the star that stands for a rank on the wild cards
@@ -106,12 +106,12 @@ class Ranks:
         )
 
 
-def _ink_gradient(colour):
+def _ink_gradient(colour, up):
     ink = INKS[colour]
+    top, foot = (ink["top"], ink["foot"]) if up else (ink["dim_top"], ink["dim_foot"])
     return (
         '<linearGradient id="ink" x1="0" y1="0" x2="0" y2="1">'
-        '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>\n'
-        % (ink["top"], ink["foot"])
+        '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>\n' % (top, foot)
     )
 
 
@@ -142,19 +142,18 @@ class Faces:
         )
 
     def dimmed(self, body):
-        """A covered card: the same face greyed under a veil, the rank still plain to read."""
+        """A covered card: the same face greyed under a veil."""
         veil = self.parts.place("veil")
         return '<g filter="url(#%sfade)">\n%s</g>\n%s' % (self.parts.last_prefix, body, veil)
 
-    def face(self, rank, colour, kind):
+    def face(self, rank, colour, kind, up):
+        """A numbered or court card. On a covered one the rank lies over the veil, so it stays crisp."""
         body = self.parts.place(TYPES[kind])
         figure = FIGURES.get(rank)
         if figure:
             body += self.parts.place("cameo", *FIGURE_BOX)
             body += self.parts.place(figure, *FIGURE_BOX, colour=INKS[colour]["accent"])
-        else:
-            body += self.parts.place("ornament", *ORNAMENT_BOX, colour=INKS[colour]["accent"])
-        return body + self.rank_marks(RANKS[rank])
+        return (body if up else self.dimmed(body)) + self.rank_marks(RANKS[rank])
 
     def joker(self, kind):
         return self.parts.place(TYPES[kind]) + self.parts.place("figure_joker", *JOKER_BOX) + self.stars()
@@ -179,7 +178,6 @@ class Faces:
             raise ValueError("no card is called %r" % name)
         rank, colour, up, kind = match.group(1), match.group(2), match.group(3) == "_", match.group(4) or ""
         if rank == "Joker":
-            defs, body = "", self.joker(kind)
-        else:
-            defs, body = _ink_gradient(colour), self.face(rank, colour, kind)
-        return document(body if up else self.dimmed(body), defs, comment="Card face.")
+            body = self.joker(kind)
+            return document(body if up else self.dimmed(body), comment="Card face.")
+        return document(self.face(rank, colour, kind, up), _ink_gradient(colour, up), comment="Card face.")

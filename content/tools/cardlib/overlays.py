@@ -9,7 +9,7 @@ import math
 
 from .parts import CARD_HEIGHT, CARD_WIDTH, document
 
-OVERLAY_MARGIN = 6
+OVERLAY_MARGIN = 10
 OVERLAY_BOX = (-OVERLAY_MARGIN, -OVERLAY_MARGIN, CARD_WIDTH + 2 * OVERLAY_MARGIN, CARD_HEIGHT + 2 * OVERLAY_MARGIN)
 
 VINE_SEGMENTS = 17
@@ -20,22 +20,22 @@ LEAF_TURN = 55  # degrees between the stem and a leaf, which leans outwards
 CURL_EVERY = 3  # segments between the tendrils that curl off the stem
 
 # One twig per branch stage, each (x, y, angle, scale, mirrored): where it breaks in from the edge of the card
-# and which way it grows. The first stages take the two free corners, then the edges fill in.
+# and which way it grows. A covered card mostly shows its upper half, so the first twigs grow there.
 TWIGS = [
-    (-6, 168, -40, 0.95, False),
     (124, -4, 140, 0.9, False),
-    (-5, 120, -80, 0.9, True),
-    (123, 48, 100, 0.9, True),
-    (16, 171, -4, 0.9, True),
+    (-6, 168, -40, 0.95, False),
     (102, -5, 176, 0.9, False),
-    (-6, 146, -18, 0.8, False),
+    (123, 48, 100, 0.9, True),
+    (-5, 120, -80, 0.9, True),
+    (16, 171, -4, 0.9, True),
     (110, -6, 110, 0.8, True),
+    (-6, 146, -18, 0.8, False),
 ]
 
-# One chain per chain stage, from one point to another across the card.
+# One chain per chain stage, from one point to another across the card, the upper corner first.
 CHAINS = [
-    ((-5, 100), (66, 171)),
     ((52, -5), (123, 66)),
+    ((-5, 100), (66, 171)),
     ((-5, 121), (123, 121)),
 ]
 LINK_SCALE = 1.25
