@@ -10,7 +10,8 @@ import re
 from . import font_outlines
 from .parts import document
 
-# Ranks in the order of the game's faces, with the glyphs that draw each.
+# Ranks in the order of the game's faces, with the glyphs that draw each: lining figures, and the titling J and
+# Q, which stand on the line like the rest.
 RANKS = {
     "2": ["two.lf"],
     "3": ["three.lf"],
@@ -21,8 +22,8 @@ RANKS = {
     "8": ["eight.lf"],
     "9": ["nine.lf"],
     "10": ["one.lf", "zero.lf"],
-    "J": ["J"],
-    "Q": ["Q"],
+    "J": ["J.titl"],
+    "Q": ["Q.titl"],
     "K": ["K"],
     "A": ["A"],
 }
@@ -44,14 +45,15 @@ SURPRISES = {"CardMix": "whirlwind", "CardThief": "magpie"}
 
 # Where things sit on the card, in card units.
 BIG_NUMBER_CAP = 66  # cap height of a big number
-BIG_LETTER_CAP = 60  # letters are wider, and J and Q reach below the line
-BIG_RANK_CENTRE = (59, 83)  # where the middle of the big rank's ink lies, descenders counted at half
-INDEX_CAP = 31
-INDEX_TOP_LEFT = (9, 10)  # left edge and top of the corner index
-INDEX_BOTTOM_RIGHT = (109, 155)  # right edge and baseline of the opposite index
+BIG_LETTER_CAP = 60  # letters are wider, and leave room for the court figure above them
+BIG_RANK_CENTRE = (59, 83)  # where the middle of the big rank lies
+INDEX_CAP = 34  # the upper-left index, which a covered card shows
+INDEX_TOP_LEFT = (9, 10)  # its left edge and top
+LOWER_INDEX_CAP = 30  # the lower-right one, a little smaller to leave the big rank room
+INDEX_BOTTOM_RIGHT = (109, 155)  # its right edge and baseline
 NARROW = 0.84  # two-digit ranks are squeezed so that they fit the box of one digit
 DIGIT_OVERLAP = 30  # font units taken out between the two digits of "10"
-FIGURE_BOX = (55, 8, 54, 45)  # x, y, width, height of a court figure in its cameo
+FIGURE_BOX = (57, 7, 52, 43.3)  # x, y, width, height of a court figure in its cameo
 JOKER_BOX = (14, 34, 90, 98)
 EMBLEM_BOX = (24, 48, 70, 70)
 STAR_INDEX = 30  # size of the star that stands for a rank on the wild cards
@@ -77,11 +79,6 @@ class Ranks:
     def __init__(self, path):
         self.font = font_outlines.Font(path)
         self.cap = self.font.glyph("H").box[3]
-
-    def descent(self, glyph_names, cap_height):
-        """How far the rank reaches below its baseline, at this cap height."""
-        lowest = min(self.font.glyph(name).box[1] for name in glyph_names)
-        return max(0, -lowest) * cap_height / self.cap
 
     def path(self, glyph_names, cap_height, anchor, x, baseline):
         """A path element of the rank at this cap height; `anchor` says where x lies: start, middle or end."""
@@ -124,13 +121,13 @@ class Faces:
         """The big rank and the two corner indices."""
         centre_x, centre_y = BIG_RANK_CENTRE
         cap = BIG_NUMBER_CAP if glyphs[0].endswith(".lf") else BIG_LETTER_CAP
-        baseline = centre_y + (cap - self.ranks.descent(glyphs, cap) / 2) / 2
+        baseline = centre_y + cap / 2
         left, top = INDEX_TOP_LEFT
         right, bottom = INDEX_BOTTOM_RIGHT
         return (
             self.ranks.path(glyphs, cap, "middle", centre_x, baseline)
             + self.ranks.path(glyphs, INDEX_CAP, "start", left, top + INDEX_CAP)
-            + self.ranks.path(glyphs, INDEX_CAP, "end", right, bottom)
+            + self.ranks.path(glyphs, LOWER_INDEX_CAP, "end", right, bottom)
         )
 
     def stars(self):
