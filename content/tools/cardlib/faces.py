@@ -38,8 +38,13 @@ INKS = {
 }
 # Face parts by the suffix of the card's type.
 TYPES = {"": "face_plain", "Gold": "face_gold", "Blue": "face_blue"}
-# Backs by the colour of their field, and whether they glint.
-BACKS = {"CardBack": ("#B83227", False), "CardBackGold": ("#E3A12F", True), "CardBackBlue": ("#4A8CC4", True)}
+# Backs by the colour of their field, what it lies in, and whether it glints: the gold and blue backs lie in the
+# metal rim of their faces, so a special card looks special face down too.
+BACKS = {
+    "CardBack": ("#B83227", "back_margin", False),
+    "CardBackGold": ("#E3A12F", "face_gold", True),
+    "CardBackBlue": ("#4A8CC4", "face_blue", True),
+}
 # Surprise cards by the picture drawn on their night face.
 SURPRISES = {"CardMix": "whirlwind", "CardThief": "magpie"}
 
@@ -158,8 +163,8 @@ class Faces:
     def surprise(self, part):
         return self.parts.place("face_night") + self.parts.place(part) + self.stars()
 
-    def back(self, colour, glints):
-        body = self.parts.place("back", colour=colour)
+    def back(self, colour, surround, glints):
+        body = self.parts.place(surround) + self.parts.place("back", colour=colour)
         if glints:
             body += self.parts.place("sparkles")
         return body + self.parts.place("emblem", *EMBLEM_BOX, colour=colour)
