@@ -1,13 +1,18 @@
 #include "app/app.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <string_view>
 
+#include "engine/localization/localization.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/desktop_links.h"
 #include "platform/desktop/encrypted_store.h"
+#include "platform/desktop/interface_reachability.h"
 #include "platform/desktop/sqlite_store.h"
 #include "platform/desktop/tcp_ping.h"
+#include "platform/sandbox/sandbox_notices.h"
 #include "scene/game_scene.h"
 #include "server/fronts/stand_in.h"
 
@@ -16,6 +21,22 @@ namespace {
 
 /// Without --now the headless driver starts at a fixed moment, so that its runs repeat.
 constexpr std::int64_t DEFAULT_HEADLESS_START = 1'798'761'600;  // 2027-01-01 00:00 UTC
+
+/// The device's language by the locale's language code, in the names the game uses.
+std::string SystemLanguage() {
+    static constexpr std::pair<std::string_view, std::string_view> LANGUAGES[] = {
+        {"en", "English"}, {"ru", "Russian"},    {"de", "German"},  {"es", "Spanish"},
+        {"fr", "French"},  {"pt", "Portuguese"}, {"it", "Italian"}, {"ja", "Japanese"}};
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string_view code = std::string_view(value).substr(0, 2);
+        for (const auto& [prefix, name] : LANGUAGES)
+            if (code == prefix) return std::string(name);
+        return "";
+    }
+    return "";
+}
 
 std::uint64_t TimeSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -30,7 +51,7 @@ core::Settings LoadSettings(const Options& options, const std::filesystem::path&
 }
 
 App::App(const Options& options, Mode mode, const std::filesystem::path& content, const engine::Assets& assets,
-         engine::Audio& audio)
+         engine::Audio& audio, platform::Pictures* pictures)
     : mode_(mode), settings_(LoadSettings(options, content)) {
     data_ = std::make_unique<platform::DataFolder>(options.data);
     preferences_ = std::make_unique<platform::SqliteStore>(data_->File(platform::DataFolder::PLAIN_STORE_FILE));
@@ -63,21 +84,31 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
             *http_);
         settings_.Set("server.address", std::string(server::InProcessServer::ADDRESS));
     }
+    // No desktop has a phone's notice service; the stand-in writes what it would show into the data folder.
+    notices_ =
+        std::make_unique<platform::SandboxNotices>(data_->File(platform::SandboxNotices::FILE_NAME), *services_.clock);
+    services_.notices = notices_.get();
     services_.http = &http();
     services_.ping = ping_.get();
     services_.links = links_.get();
     services_.preferences = preferences_.get();
     services_.secure = secure_.get();
     services_.random = random_.get();
-    services_.reachability = &reachability_;
+    if (mode == Mode::Window && !options.offline)
+        deviceReachability_ = std::make_unique<platform::desktop::InterfaceReachability>();
+    services_.reachability = deviceReachability_ ? deviceReachability_.get() : &reachability_;
     services_.audio = &audio;
+    services_.pictures = pictures;
     services_.app = {std::string(THISTLEDOWN_VERSION), settings_.String("app.platform"),
-                     settings_.String("app.application_id"), ""};
+                     settings_.String("app.application_id"), mode == Mode::Headless ? std::string() : SystemLanguage()};
     installed_ = std::make_unique<platform::Services::Install>(services_);
 
+    // The interface's texts, one file a language; the start gate picks the language.
+    if (const auto texts = content / "text"; std::filesystem::is_directory(texts))
+        engine::Localization::Instance().LoadFolder(texts);
     scene_ = std::make_unique<engine::Scene>(assets);
     scene_->SetAudio(audio);
-    scene::BuildGameScene(*scene_);
+    scene::BuildGameScene(*scene_, settings_);
 }
 
 App::~App() {
@@ -88,6 +119,11 @@ App::~App() {
 
 platform::Http& App::http() {
     return standIn_ ? standIn_->http() : *http_;
+}
+
+void App::SetAudio(engine::Audio& audio) {
+    services_.audio = &audio;
+    scene_->SetAudio(audio);
 }
 
 const std::filesystem::path& App::dataFolder() const {

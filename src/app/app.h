@@ -22,6 +22,7 @@ class Http;
 class Ping;
 class Links;
 class KeyValueStore;
+class Notices;
 }  // namespace platform
 
 namespace app {
@@ -32,7 +33,7 @@ class App {
   public:
     /// Throws with one line that names the cause when the settings, the content or the data folder are unusable.
     App(const Options& options, Mode mode, const std::filesystem::path& content, const engine::Assets& assets,
-        engine::Audio& audio);
+        engine::Audio& audio, platform::Pictures* pictures = nullptr);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -40,6 +41,8 @@ class App {
     /// Runs one frame of `seconds`: the device's requests, its clock, then the scene.
     void Frame(double seconds);
     bool QuitRequested() const { return services_.quitRequested; }
+    /// Replaces the sound, as when the sound device is opened after the window.
+    void SetAudio(engine::Audio& audio);
 
     engine::Scene& scene() { return *scene_; }
     platform::Services& services() { return services_; }
@@ -47,7 +50,8 @@ class App {
     /// The web client of the run: the stand-in server's front when no server address is set, else the real one.
     platform::Http& http();
     platform::Ping& ping() { return *ping_; }
-    /// Present only without a display: the clock and the reachability that the driver moves.
+    /// Present only without a display: the clock that the driver moves. The driver's reachability is the fixed one,
+    /// which --offline also uses; a window otherwise asks the machine.
     platform::ManualClock* manualClock() { return manualClock_.get(); }
     platform::FixedReachability& reachability() { return reachability_; }
     const std::filesystem::path& dataFolder() const;
@@ -64,7 +68,9 @@ class App {
     std::unique_ptr<platform::WallClock> clock_;
     std::unique_ptr<platform::ManualClock> manualClock_;
     platform::FixedReachability reachability_{true};
+    std::unique_ptr<platform::Reachability> deviceReachability_;
     std::unique_ptr<platform::Random> random_;
+    std::unique_ptr<platform::Notices> notices_;
     platform::Services services_;
     std::unique_ptr<platform::Services::Install> installed_;
     std::unique_ptr<engine::Scene> scene_;

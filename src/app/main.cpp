@@ -10,6 +10,7 @@
 #include "app/console_log.h"
 #include "app/content_root.h"
 #include "platform/desktop/baked_assets.h"
+#include "platform/desktop/downloaded_pictures.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_window.h"
 
@@ -24,12 +25,17 @@ int Run(int argc, char** argv) {
     const std::filesystem::path content = app::ContentRoot(std::filesystem::absolute(argv[0]));
     const app::ConsoleLog console;
     platform::desktop::BakedAssets assets(content);
-    platform::desktop::SdlAudio audio(content / "audio");
-    // The settings and the data folder are checked before a window opens.
-    app::App game(options, app::Mode::Window, content, assets, audio);
+    platform::desktop::DownloadedPictures pictures(assets);
+    // The settings, the data folder and the display are checked before the sound device is opened, so that
+    // a failed start says only why it failed. The sound outlives the game, which may stop its music as it ends.
+    engine::SilentAudio silence;
+    std::unique_ptr<platform::desktop::SdlAudio> audio;
+    app::App game(options, app::Mode::Window, content, assets, silence, &pictures);
     const core::Settings& settings = game.settings();
     platform::desktop::DesktopWindow window(
         assets, {static_cast<int>(settings.Int("window.width")), static_cast<int>(settings.Int("window.height"))});
+    audio = std::make_unique<platform::desktop::SdlAudio>(content / "audio");
+    game.SetAudio(*audio);
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

@@ -17,6 +17,10 @@ bool Component::isActiveAndEnabled() const {
     return !gone_ && enabled_ && object_->activeInHierarchy();
 }
 
+bool Component::BackKeyPressed() const {
+    return scene().backPressed() && enableCalled_ && enabledFrame_ < clock().frame();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;

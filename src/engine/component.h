@@ -30,6 +30,9 @@ class Component : public std::enable_shared_from_this<Component> {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    /// The back key went down in this frame, and this component was enabled before the frame: so a window that
+    /// the press itself opened does not hear it.
+    bool BackKeyPressed() const;
     bool IsGone() const { return gone_; }
 
     RoutineId StartRoutine(Routine routine);

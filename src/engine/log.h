@@ -39,7 +39,7 @@ class Log {
     /// Returns an id for RemoveHandler. Handlers run in the order they were added.
     static int AddHandler(Handler handler);
     static void RemoveHandler(int id);
-    /// Drops every handler; the scene's end calls it so that a test can start the app again.
+    /// Drops every handler.
     static void ResetHandlers();
 };
 

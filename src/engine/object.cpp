@@ -94,6 +94,19 @@ void Object::SetParent(Object* parent, bool keepWorldTransform) {
         rotation_ = worldRotation - (parent ? parent->rotation() : 0);
         SetPosition(worldPosition);
     }
+    // Taken out from under a parent that is being destroyed, the object lives on; what was itself destroyed
+    // still goes at the end of the frame.
+    if (destroying_ && !queuedForDestruction_ && !(parent && parent->destroying_)) {
+        std::vector<Object*> stack{this};
+        while (!stack.empty()) {
+            Object* at = stack.back();
+            stack.pop_back();
+            if (at->queuedForDestruction_) continue;
+            at->destroying_ = false;
+            for (const auto& child : at->children_)
+                stack.push_back(child.get());
+        }
+    }
     scene_->ApplyActivation(*this);
 }
 

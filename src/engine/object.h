@@ -117,6 +117,7 @@ class Object : public std::enable_shared_from_this<Object> {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
+    bool queuedForDestruction_ = false;  // Destroy was called on this object itself, not only on a parent
     bool gone_ = false;
 };
 

@@ -137,7 +137,10 @@ void Scene::ApplyActivation(Object& object) {
 }
 
 void Scene::QueueDestroy(Object& object) {
-    if (object.destroying_) return;
+    if (object.queuedForDestruction_ || object.gone_) return;
+    object.queuedForDestruction_ = true;
+    destroyQueue_.push_back(object.weak_from_this());
+    if (object.destroying_) return;  // already going with a parent
     std::vector<Object*> stack{&object};
     while (!stack.empty()) {
         Object* at = stack.back();
@@ -150,7 +153,6 @@ void Scene::QueueDestroy(Object& object) {
         for (const auto& child : at->children_)
             stack.push_back(child.get());
     }
-    destroyQueue_.push_back(object.weak_from_this());
 }
 
 void Scene::Teardown(Object& object) {
@@ -208,14 +210,34 @@ void Scene::RunInvokes() {
 }
 
 void Scene::RunStarts() {
-    auto queue = std::exchange(startQueue_, {});
-    for (const auto& weak : queue) {
+    if (startQueue_.empty()) return;
+    std::vector<std::shared_ptr<Component>> due;
+    for (const auto& weak : std::exchange(startQueue_, {})) {
         auto component = weak.lock();
         if (!component || component->started_ || component->gone_) continue;
-        if (!component->isActiveAndEnabled()) {
+        if (!component->isActiveAndEnabled() || component->object().IsDestroying()) {
             startQueue_.push_back(weak);  // starts when it is next enabled
             continue;
         }
+        due.push_back(std::move(component));
+    }
+    // Parents first: by the place of each object in the tree, then by the order of components on it.
+    std::unordered_map<const Object*, int> place;
+    int counter = 0;
+    std::vector<const Object*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+        stack.push_back(it->get());
+    while (!stack.empty()) {
+        const Object* at = stack.back();
+        stack.pop_back();
+        place[at] = counter++;
+        for (auto it = at->children_.rbegin(); it != at->children_.rend(); ++it)
+            stack.push_back(it->get());
+    }
+    std::stable_sort(due.begin(), due.end(),
+                     [&](const auto& a, const auto& b) { return place[&a->object()] < place[&b->object()]; });
+    for (const auto& component : due) {
+        if (component->started_ || !component->isActiveAndEnabled() || component->object().IsDestroying()) continue;
         component->started_ = true;
         Guard("Start", [&] { component->Start(); });
     }
@@ -229,7 +251,7 @@ void Scene::RunUpdates(bool late) {
     while (!stack.empty()) {
         Object* at = stack.back();
         stack.pop_back();
-        if (!at->activeInHierarchy_) continue;
+        if (!at->activeInHierarchy_ || at->destroying_) continue;
         for (const auto& component : at->components_)
             due.push_back(component);
         for (auto it = at->children_.rbegin(); it != at->children_.rend(); ++it)

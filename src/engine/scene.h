@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -154,20 +155,24 @@ class Scene {
 
 template <class T>
 T* Scene::FindOfType() const {
-    auto found = byType_.find(std::type_index(typeid(T)));
-    if (found == byType_.end()) return nullptr;
-    for (Component* component : found->second)
-        if (!component->IsGone() && component->object().activeInHierarchy()) return static_cast<T*>(component);
-    return nullptr;
+    const auto all = FindAllOfType<T>();
+    return all.empty() ? nullptr : all.front();
 }
 
 template <class T>
 std::vector<T*> Scene::FindAllOfType() const {
+    // The index is by each component's own type; a role's interface is found among every type that derives
+    // from it.
     std::vector<T*> all;
-    auto found = byType_.find(std::type_index(typeid(T)));
-    if (found == byType_.end()) return all;
-    for (Component* component : found->second)
-        if (!component->IsGone() && component->object().activeInHierarchy()) all.push_back(static_cast<T*>(component));
+    auto collect = [&all](const std::vector<Component*>& components) {
+        for (Component* component : components)
+            if (!component->IsGone() && component->object().activeInHierarchy())
+                if (T* match = dynamic_cast<T*>(component)) all.push_back(match);
+    };
+    if (auto exact = byType_.find(std::type_index(typeid(T))); exact != byType_.end()) collect(exact->second);
+    if (!all.empty() || std::is_final_v<T>) return all;
+    for (const auto& [type, components] : byType_)
+        if (type != std::type_index(typeid(T))) collect(components);
     return all;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/http.h"
 #include "platform/key_value_store.h"
 #include "platform/links.h"
+#include "platform/notices.h"
+#include "platform/pictures.h"
 #include "platform/ping.h"
 
 namespace platform {
@@ -19,7 +21,9 @@ struct Services {
     WallClock* clock = nullptr;
     Random* random = nullptr;
     Reachability* reachability = nullptr;
+    Notices* notices = nullptr;
     engine::Audio* audio = nullptr;
+    Pictures* pictures = nullptr;  // downloaded pictures, where the display can draw them
     AppInfo app;
     /// Asks the app to end its process after the current frame.
     bool quitRequested = false;

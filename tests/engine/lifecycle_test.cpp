@@ -159,3 +159,80 @@ TEST_F(Lifecycle, LookupsSeeOnlyActiveObjects) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST_F(Lifecycle, StartRunsParentsFirstWhateverOrderTheComponentsWereAddedIn) {
+    Object& parent = scene.Create("Parent");
+    Object& child = parent.AddChild("Child");
+    child.Add<Recorder>(events, "child");
+    parent.Add<Recorder>(events, "parent");
+    events.clear();
+    Frames(1);
+    EXPECT_THAT(events, ElementsAre("parent.Start", "child.Start", "parent.Update", "child.Update"));
+}
+
+TEST_F(Lifecycle, WhatIsBeingDestroyedNeitherStartsNorUpdates) {
+    Object& doomed = scene.Create("Doomed");
+    doomed.SetActive(false);
+    auto& recorder = doomed.Add<Recorder>(events, "doomed");
+    recorder.onEnable = [&] { doomed.Destroy(); };
+    doomed.SetActive(true);
+    Frames(2);
+    EXPECT_THAT(events, ElementsAre("doomed.Awake", "doomed.OnEnable", "doomed.OnDisable", "doomed.OnDestroy"));
+}
+
+TEST_F(Lifecycle, AChildTakenFromADestroyedParentLivesOn) {
+    Object& doomed = scene.Create("Doomed");
+    Object& saved = doomed.AddChild("Saved");
+    saved.Add<Recorder>(events, "saved");
+    Object& shelf = scene.Create("Shelf");
+    doomed.Destroy();
+    saved.SetParent(&shelf);
+    Frames(2);
+    EXPECT_TRUE(saved.activeInHierarchy());
+    EXPECT_THAT(events, ::testing::Contains("saved.Update"));
+    EXPECT_THAT(events, ::testing::Not(::testing::Contains("saved.OnDestroy")));
+    EXPECT_EQ(scene.Find("Shelf/Saved"), &saved);
+}
+
+class Role : public Component {
+  public:
+    virtual int Answer() const = 0;
+};
+class Implementation : public Role {
+  public:
+    int Answer() const override { return 42; }
+};
+
+TEST_F(Lifecycle, ARoleIsFoundByTheTypeOfItsInterface) {
+    scene.Create("Server").Add<Implementation>();
+    ASSERT_NE(scene.FindOfType<Role>(), nullptr);
+    EXPECT_EQ(scene.FindOfType<Role>()->Answer(), 42);
+    EXPECT_EQ(scene.FindAllOfType<Role>().size(), 1u);
+}
+
+TEST_F(Lifecycle, AWindowOpenedByTheBackKeyDoesNotHearThatPress) {
+    bool windowHeard = false;
+    Object& screen = scene.Create("Screen");
+    auto& handler = screen.Add<Recorder>(events, "screen");
+    handler.onUpdate = [&] {
+        if (!handler.BackKeyPressed() || scene.Find("Window")) return;
+        Object& window = scene.Create("Window");
+        window.SetActive(false);
+        auto& own = window.Add<Recorder>(events, "window");
+        own.onEnable = [&] { windowHeard = windowHeard || own.BackKeyPressed(); };
+        window.SetActive(true);
+    };
+    Frames(1);
+    scene.input().back = true;
+    Frames(1);
+    EXPECT_NE(scene.Find("Window"), nullptr);
+    EXPECT_FALSE(windowHeard);
+}
+
+}  // namespace
+}  // namespace engine::testing

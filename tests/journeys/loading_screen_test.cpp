@@ -53,6 +53,8 @@ TEST_F(Journey, TheDriverAnswersEveryLineWithJsonAndNamesWhatWentWrong) {
     } cases[] = {
         {"wait 0.1", true, ""},
         {"wait soon", false, "wait takes"},
+        {"wait nan", false, "wait takes"},
+        {"clock 1e300", false, "clock takes"},
         {"tap Nowhere", false, "no active object Nowhere"},
         {"tap Title", false, "takes no taps"},
         {"reachable maybe", false, "on or off"},
@@ -60,6 +62,7 @@ TEST_F(Journey, TheDriverAnswersEveryLineWithJsonAndNamesWhatWentWrong) {
         {"fly away", false, "unknown command: fly"},
         {"log", true, ""},
     };
+    EXPECT_THAT(driver.RunLine("tap \xff"), ::testing::HasSubstr("\"ok\":false"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         const json answer = driver.Run(c.line);

@@ -7,13 +7,16 @@
 #include <filesystem>
 
 #include "app/content_root.h"
+#include "core/player/social_manager.h"
 #include "engine/tap_area.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/drawing/label.h"
 #include "engine/widgets/drawing/picture.h"
 #include "engine/widgets/drawing/sprite.h"
 #include "platform/desktop/baked_assets.h"
+#include "platform/desktop/downloaded_pictures.h"
 #include "platform/desktop/offscreen_canvas.h"
+#include "tools/playtest/player_fields.h"
 
 namespace playtest {
 namespace {
@@ -43,10 +46,15 @@ std::pair<std::string_view, std::string_view> SplitCommand(std::string_view line
     return {line.substr(0, space), line.substr(space + 1)};
 }
 
+/// Longest time that one wait or clock move may cover: a year.
+constexpr double LONGEST_SECONDS = 366.0 * 24 * 3600;
+
 std::optional<double> Number(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        std::abs(value) > LONGEST_SECONDS)
+        return std::nullopt;
     return value;
 }
 
@@ -65,7 +73,8 @@ Driver::Driver(const app::Options& options, const std::filesystem::path& executa
     const auto content = app::ContentRoot(executable);
     assets_ = std::make_unique<platform::desktop::BakedAssets>(content);
     audio_ = std::make_unique<engine::SilentAudio>();
-    app_ = std::make_unique<app::App>(options, app::Mode::Headless, content, *assets_, *audio_);
+    pictures_ = std::make_unique<platform::desktop::DownloadedPictures>(*assets_);
+    app_ = std::make_unique<app::App>(options, app::Mode::Headless, content, *assets_, *audio_, pictures_.get());
     canvas_ = std::make_unique<platform::desktop::OffscreenCanvas>(*assets_, SHOT_WIDTH, SHOT_HEIGHT);
     app_->scene().SetView(canvas_->mapping().View());
     Step();
@@ -135,6 +144,13 @@ json Driver::Run(std::string_view line) {
             return Ok();
         }
         if (command == "scene") return SceneObjects();
+        if (command == "player") {
+            const auto* player = core::SocialManager::Instance;
+            if (!player) return Fail("no player-state store");
+            json answer = PlayerFields(*player);
+            answer["ok"] = true;
+            return answer;
+        }
         if (command == "log") return Logs();
         if (command == "shot") {
             if (argument.empty()) return Fail("shot takes a file name");

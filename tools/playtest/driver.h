@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "app/options.h"
 #include "engine/log.h"
+#include "platform/pictures.h"
 
 namespace platform::desktop {
 class OffscreenCanvas;
@@ -29,7 +30,10 @@ class Driver {
 
     /// Runs one command line and returns its answer, {"ok":true,…} or {"ok":false,"error":"…"}.
     nlohmann::json Run(std::string_view line);
-    std::string RunLine(std::string_view line) { return Run(line).dump(); }
+    /// Text that is not UTF-8 comes back with replacement characters rather than breaking the answer.
+    std::string RunLine(std::string_view line) {
+        return Run(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
     app::App& app() { return *app_; }
 
     /// One frame of 1/60 s; a request on a real socket finishes before the next frame.
@@ -45,6 +49,7 @@ class Driver {
 
     std::unique_ptr<platform::desktop::BakedAssets> assets_;
     std::unique_ptr<engine::Audio> audio_;
+    std::unique_ptr<platform::Pictures> pictures_;
     std::unique_ptr<app::App> app_;
     std::unique_ptr<platform::desktop::OffscreenCanvas> canvas_;
     int logHandler_ = 0;

@@ -97,6 +97,13 @@ void BakedAssets::ReadSlices(const std::filesystem::path& file) {
     }
 }
 
+bool BakedAssets::AddImage(const std::string& name, const std::filesystem::path& file) {
+    const auto size = ReadPngSize(file);
+    if (!size) return false;
+    const engine::Vec2 extent{static_cast<float>(size->width), static_cast<float>(size->height)};
+    return images_.try_emplace(name, ImageFile{file, extent, {}, extent.x * extent.y >= LARGE_PIXELS}).second;
+}
+
 const ImageFile* BakedAssets::Image(std::string_view name) const {
     const auto found = images_.find(name);
     return found == images_.end() ? nullptr : &found->second;

@@ -31,6 +31,8 @@ class BakedAssets : public engine::Assets {
     float LineHeight(engine::Font font, float size) const override;
 
     const ImageFile* Image(std::string_view name) const;
+    /// Indexes one more PNG under `name`, as for a downloaded picture; false when it is no PNG or the name is taken.
+    bool AddImage(const std::string& name, const std::filesystem::path& file);
     const FontLibrary& fonts() const { return fonts_; }
     std::size_t imageCount() const { return images_.size(); }
 

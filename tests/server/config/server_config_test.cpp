@@ -6,10 +6,16 @@
 #include <sstream>
 
 #include "core/crypto/base64.h"
+#include "core/player/shop_items.h"
+#include "core/player/social_manager.h"
 #include "server/server_fixture.h"
 
 namespace server::testing {
 namespace {
+
+// Two prices that the game shows as fixed numbers of their windows: full lives, and the daily task's reward.
+constexpr int FULL_LIVES_PRICE = 9;
+constexpr int DAILY_TASK_GOLD = 9;
 
 const ServerConfig& Shipped() {
     static const ServerConfig config = LoadServerConfig(SourceContent() / "server.toml");
@@ -34,38 +40,50 @@ TEST(ServerConfig, SharesTheGamesSecretsAndTheStoresReceiptKey) {
 }
 
 TEST(ServerConfig, ChargesWhatTheGameShowsForEveryGoldBuy) {
-    // The game's own prices: boosters, continues, lives, undo, spin and the magic cards.
-    const std::map<std::string, int> instant = {
-        {"buy_booster_cards", 12},
-        {"buy_booster_joker", 12},
-        {"buy_booster_bandage", 12},
-        {"buy_booster_lock", 12},
-        {"buy_booster_liana", 12},
-        {"buy_booster_branch", 12},
-        {"buy_booster_chain", 12},
-        {"buy_booster_pack_3", 19},
-        {"buy_booster_pack_4", 29},
-        {"buy_booster_pack_5", 39},
-        {"GoOn_X5", 9},
-        {"GoOn_X10", 15},
-        {"GoOn_Joker", 9},
-        {"GoOn_2Joker", 15},
-        {"GoOn_X5Joker", 15},
-        {"GoOn_X5JokerFree", 19},
-        {"buy_life", 9},
+    // The player-state store as the game creates it holds the prices it shows and checks gold against.
+    const core::SocialManager game;
+    const std::map<std::string, int> shown = {
+        {"buy_booster_cards", game.BUY_BOOSTER_CARDS},
+        {"buy_booster_joker", game.BUY_BOOSTER_JOKER},
+        {"buy_booster_bandage", game.BUY_BOOSTER_BANDAGE},
+        {"buy_booster_lock", game.BUY_BOOSTER_LOCK},
+        {"buy_booster_liana", game.BUY_BOOSTER_LIANA},
+        {"buy_booster_branch", game.BUY_BOOSTER_BRANCH},
+        {"buy_booster_chain", game.BUY_BOOSTER_CHAIN},
+        {"buy_booster_pack_3", game.BUY_BOOSTER_PACK_3},
+        {"buy_booster_pack_4", game.BUY_BOOSTER_PACK_4},
+        {"buy_booster_pack_5", game.BUY_BOOSTER_PACK_5},
+        {"GoOn_X5", game.GoOn_X5},
+        {"GoOn_X10", game.GoOn_X10},
+        {"GoOn_Joker", game.GoOn_Joker},
+        {"GoOn_2Joker", game.GoOn_2Joker},
+        {"GoOn_X5Joker", game.GoOn_X5Joker},
+        {"GoOn_X5JokerFree", game.GoOn_X5JokerFree},
+        {"buy_life", FULL_LIVES_PRICE},
     };
     const Catalogue& catalogue = Shipped().catalogue;
     const std::map<std::string, int> charged(catalogue.instantPrices.begin(), catalogue.instantPrices.end());
-    EXPECT_EQ(charged, instant);
-    EXPECT_EQ(catalogue.undoPrice, 2);
-    EXPECT_EQ(catalogue.spinPrice, 15);
-    const std::pair<const char*, int> magic[] = {
-        {"buy_booster_back", 12}, {"buy_booster_next", 12}, {"buy_booster_turn", 15}, {"buy_booster_free", 18}};
-    for (std::size_t kind = 0; kind < std::size(magic); ++kind) {
-        EXPECT_EQ(catalogue.magic[kind].lot, magic[kind].first);
-        EXPECT_EQ(catalogue.magic[kind].price, magic[kind].second);
+    EXPECT_EQ(charged, shown);
+    EXPECT_EQ(catalogue.undoPrice, game.undo_move_price);
+    EXPECT_EQ(catalogue.spinPrice, game.spin_price);
+    for (std::size_t kind = 0; kind < catalogue.magic.size(); ++kind) {
+        EXPECT_EQ(catalogue.magic[kind].lot, game.magic_lot[kind]);
+        EXPECT_EQ(catalogue.magic[kind].price, game.magic_price[kind]);
+        EXPECT_EQ(Shipped().start.cards[kind], game.magic_cards[kind]);
     }
-    EXPECT_EQ(Shipped().taskRewardGold, 9);
+    for (std::size_t lot = 0; lot < catalogue.lots.size(); ++lot) {
+        SCOPED_TRACE(lot);
+        EXPECT_EQ(catalogue.LotIndex(core::SHOP_ITEMS[lot].googlePlay), static_cast<int>(lot));
+        EXPECT_EQ(catalogue.LotIndex(core::SHOP_ITEMS[lot].appStore), static_cast<int>(lot));
+        EXPECT_EQ(catalogue.lots[lot].gold, core::SHOP_ITEMS[lot].gold);
+        EXPECT_FLOAT_EQ(static_cast<float>(catalogue.lots[lot].price), core::SHOP_ITEMS[lot].price);
+    }
+    for (std::size_t sector = 0; sector < catalogue.wheel.size(); ++sector)
+        EXPECT_EQ(catalogue.wheel[sector].lot, game.wheel_lot[sector]);
+    EXPECT_EQ(Shipped().daily.videos, game.NUM_REWARDED_VIDEO);
+    EXPECT_EQ(Shipped().daily.dayBonus, game.NUM_COUNT_DAY_BONUS);
+    EXPECT_EQ(Shipped().daily.freeSpins, game.NUM_SPIN_WHEEL);
+    EXPECT_EQ(Shipped().taskRewardGold, DAILY_TASK_GOLD);
 }
 
 TEST(ServerConfig, HoldsTheSeventyTwoPacksAtTheOfferPrices) {
