@@ -1,5 +1,7 @@
 #include "client_fixture.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "core/events/event_manager.h"
@@ -148,7 +150,7 @@ void ClientTest::Frames(int count) {
 }
 
 void ClientTest::RunFor(double seconds) {
-    Frames(static_cast<int>(seconds / FRAME + 0.5));
+    Frames(static_cast<int>(std::lround(seconds / FRAME)));
 }
 
 void ClientTest::Run(engine::Routine routine) {
@@ -198,7 +200,7 @@ Reply With(Reply reply, const Reply& changes) {
 std::string Body(const Reply& reply) {
     std::vector<std::string> pairs;
     for (const auto& [name, value] : reply)
-        pairs.push_back(name + "=" + value);
+        pairs.push_back(fmt::format("{}={}", name, value));
     return fmt::format("{}", fmt::join(pairs, "&"));
 }
 
