@@ -22,8 +22,6 @@ const engine::StaticReset resetStatics{[] {
     NetworkApi::GoldFlow.Clear();
 }};
 
-constexpr std::string_view SESSION_KEY = "mobile";
-
 /// Whether the app's version is older than the server's; ReplyError when either does not read as a number.
 bool AppIsOutdated(const ServerReply& reply) {
     const std::string& server = reply.Text("version");
@@ -144,7 +142,7 @@ engine::Routine NetworkApi::MinVersion() {
     const auto request = Send(RequestUrl(BaseAddress(), "version").Text());
     co_await engine::Until(*request);
     if (!request->Succeeded()) co_return;
-    Guarded("version", [&] { Settle(*request, {"version", "Error on the game server! (метод version)", {}}); });
+    Guarded("version", [&] { Settle(*request, {"Error on the game server! (метод version)", {}}); });
 }
 
 }  // namespace online

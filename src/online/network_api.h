@@ -44,6 +44,8 @@ class NetworkApi : public core::GameServer {
 
     /// The whole reply to an account that the server refuses.
     static constexpr std::string_view BLOCK_REPLY = "block";
+    /// The session that every request but the version request names.
+    static constexpr std::string_view SESSION_KEY = "mobile";
 
     /// Sent with every request but the version request; empty until the first login starts.
     std::string AuthKey;
@@ -78,7 +80,6 @@ class NetworkApi : public core::GameServer {
   private:
     /// What a method adds to the shared handling of an empty reply, "block" and an outdated app.
     struct Frame {
-        std::string_view method;
         std::string_view emptyLine;
         /// Runs first in each of those three cases.
         std::function<void()> effects;

@@ -56,8 +56,8 @@ engine::Routine NetworkApi::GiveData(std::string target) {
     if (!sent || !sent->Succeeded()) co_return;
     const auto raise = [this](std::string_view event) { core::EventManager::TriggerEvent(scene(), event); };
     Guarded("give", [&] {
-        const auto read = Settle(*sent, {"give", "Error on the game server! (метод give)",
-                                         [&] { raise(core::ServerResultEvent::GiveData_error); }});
+        const auto read = Settle(
+            *sent, {"Error on the game server! (метод give)", [&] { raise(core::ServerResultEvent::GiveData_error); }});
         if (!read) return;
         if (read->Text("result") == SUCCESS) {
             MagicUpdate(*read, Player());
@@ -79,7 +79,7 @@ engine::Routine NetworkApi::UseData(std::string targets) {
     bool ended = false;
     if (sent && sent->Succeeded()) {
         Guarded("use", [&] {
-            const auto read = Settle(*sent, {"use", "Error on the game server! (метод use)", [&] {
+            const auto read = Settle(*sent, {"Error on the game server! (метод use)", [&] {
                                                  ended = true;
                                                  raise(core::ServerResultEvent::UseData_error);
                                              }});
@@ -113,7 +113,7 @@ engine::Routine NetworkApi::WheelData(std::string target) {
     if (sent && sent->Succeeded()) {
         Guarded("wheel", [&] {
             core::SocialManager& store = Player();
-            const auto read = Settle(*sent, {"wheel", "Error on the game server! (метод wheel)", [&] {
+            const auto read = Settle(*sent, {"Error on the game server! (метод wheel)", [&] {
                                                  // The balance before the spin comes back, as after a gold request.
                                                  RestoreGold(store);
                                                  balance = true;

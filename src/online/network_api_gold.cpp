@@ -62,7 +62,7 @@ void NetworkApi::GoldReply(const platform::HttpRequest& sent, bool& balance) {
         balance = true;
         core::EventManager::TriggerEvent(scene(), core::ServerResultEvent::GoldData_done);
     };
-    const std::optional<ServerReply> read = Settle(sent, {"gold", "Error on the game server! (метод gold)", restore});
+    const std::optional<ServerReply> read = Settle(sent, {"Error on the game server! (метод gold)", restore});
     if (!read) return;
     const ServerReply& reply = *read;
 

@@ -157,7 +157,7 @@ engine::Routine NetworkApi::Login(core::PendingRequest request) {
             .Escaped("photo", own ? own->Photo : "")
             .Field("lang", store.lang)
             .Field("auth_key", AuthKey)
-            .Field("session_key", "mobile");
+            .Field("session_key", SESSION_KEY);
         sent = Send(url.Text());
     });
     if (sent) co_await engine::Until(*sent);
@@ -189,7 +189,7 @@ bool NetworkApi::LoginReply(const platform::HttpRequest& sent, const core::Pendi
         return false;
     }
     engine::Log::Info("<color=green> NA Login Running </color>");
-    const std::optional<ServerReply> read = Read(sent, {"login", {}, {}});
+    const std::optional<ServerReply> read = Read(sent, {{}, {}});
     if (!read) return false;
     const ServerReply& reply = *read;
 

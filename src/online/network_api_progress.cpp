@@ -82,7 +82,7 @@ engine::Routine NetworkApi::SelectData(int level) {
 void NetworkApi::SelectReply(const platform::HttpRequest& sent, int level) {
     core::SocialManager& store = Player();
     const auto done = [this] { core::EventManager::TriggerEvent(scene(), core::ServerResultEvent::SelectData_done); };
-    const auto read = Settle(sent, {"select", "Error on the game server! (метод select)", done});
+    const auto read = Settle(sent, {"Error on the game server! (метод select)", done});
     if (!read) return;
     const ServerReply& reply = *read;
     store.gold = reply.Integer("gold");
@@ -116,7 +116,7 @@ engine::Routine NetworkApi::LeaderbordData() {
     if (!sent || !sent->Succeeded()) co_return;
     Guarded("leaderboard", [&] {
         core::SocialManager& store = Player();
-        const auto read = Settle(*sent, {"leaderboard", "Error on the game server! (метод leaderbord)", {}});
+        const auto read = Settle(*sent, {"Error on the game server! (метод leaderbord)", {}});
         if (!read) return;
         const ServerReply& reply = *read;
         for (int n = 1; n <= core::SocialManager::TOP_PLACES; ++n) {
@@ -158,7 +158,7 @@ engine::Routine NetworkApi::ActionTimer() {
     if (!sent || !sent->Succeeded()) co_return;
     Guarded("action", [&] {
         core::SocialManager& store = Player();
-        const auto read = Settle(*sent, {"action", "Error on the game server! (метод action)", {}});
+        const auto read = Settle(*sent, {"Error on the game server! (метод action)", {}});
         if (!read) return;
         store.action_timer = read->Integer("timer");
         store.action_timer2 = read->Integer("timer2");
