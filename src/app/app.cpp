@@ -14,6 +14,7 @@
 #include "platform/desktop/tcp_ping.h"
 #include "platform/sandbox/sandbox_notices.h"
 #include "scene/game_scene.h"
+#include "server/fronts/in_process_ping.h"
 #include "server/fronts/stand_in.h"
 
 namespace app {
@@ -83,6 +84,7 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
                                   settings_.String("server.iv")},
             *http_);
         settings_.Set("server.address", std::string(server::InProcessServer::ADDRESS));
+        ping_ = std::make_unique<server::InProcessPing>();
     }
     // No desktop has a phone's notice service; the stand-in writes what it would show into the data folder.
     notices_ =
