@@ -83,6 +83,15 @@ class ShellTest : public StoreTest {
         scene().PointerUp(at);
         Frames(1);
     }
+    /// A tap at the named object's place, wherever it lands.
+    void Touch(std::string_view name) {
+        engine::Object* object = scene().Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        const engine::Vec2 at = object->ToWorld({});
+        scene().PointerDown(at);
+        scene().PointerUp(at);
+        Frames(1);
+    }
     void Back() {
         scene().input().back = true;
         Frames(1);
