@@ -7,6 +7,7 @@
 #include "core/windows/add_window.h"
 #include "engine/panel.h"
 #include "scene/player_store.h"
+#include "scene/screens/shell_screens.h"
 #include "scene/windows/loading_window.h"
 #include "scene/windows/services_message_window.h"
 
@@ -54,9 +55,10 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings) {
     BuildRemoteLogger(scene, settings);
     scene.Create("EventManager").Add<core::EventManager>();
     BuildPlayerStore(scene, settings).servicesMessageWindow = ServicesMessageWindow();
-    BuildRoot(scene, core::UI_ROOT_MAIN_MENU);
+    engine::Object& menuRoot = BuildRoot(scene, core::UI_ROOT_MAIN_MENU);
     engine::Object& root = BuildRoot(scene, core::UI_ROOT);
     BuildGameManager(scene, settings, BuildLoadingWindow(root));
+    BuildShellScreens(scene, menuRoot);
 }
 
 }  // namespace scene
