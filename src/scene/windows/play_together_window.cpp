@@ -10,8 +10,8 @@
 namespace scene {
 namespace {
 
-constexpr engine::Vec2 WINDOW_SIZE{960, 1200};
-constexpr float CARD_Y[] = {220, -220};
+constexpr engine::Vec2 WINDOW_SIZE{960, 1040};
+constexpr float CARD_Y[] = {185, -205};
 constexpr float ICON_X = -230;
 constexpr float TEXT_X = 130;
 constexpr float NAME_Y = 90;
