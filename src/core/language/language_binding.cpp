@@ -37,7 +37,10 @@ void LanguageBinding::ChooseStoreLanguage(const std::string& store) {
     if (interface.empty() || interface == toolkit.language()) return;
     // The language panel's entry does all that a choice does; without one on show the same is done here.
     for (LanguageSelect* entry : scene().FindAllOfType<LanguageSelect>())
-        if (entry->lang == interface) return entry->OnClick();
+        if (entry->lang == interface) {
+            entry->OnClick();
+            return;
+        }
     if (!toolkit.SetLanguage(interface)) return;
     if (SocialManager* player = SocialManager::Instance) player->SaveLanguage(toolkit.language());
     RefreshLanguageScreens(scene());
