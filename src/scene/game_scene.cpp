@@ -54,10 +54,11 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings) {
     // First, so that the log of everything built after it reaches the endpoint.
     BuildRemoteLogger(scene, settings);
     scene.Create("EventManager").Add<core::EventManager>();
-    BuildPlayerStore(scene, settings).servicesMessageWindow = ServicesMessageWindow();
     engine::Object& menuRoot = BuildRoot(scene, core::UI_ROOT_MAIN_MENU);
     engine::Object& root = BuildRoot(scene, core::UI_ROOT);
+    // Before the store, which then outlives it at the app's end, when the manager resets the promotion counter.
     BuildGameManager(scene, settings, BuildLoadingWindow(root));
+    BuildPlayerStore(scene, settings).servicesMessageWindow = ServicesMessageWindow();
     BuildShellScreens(scene, menuRoot);
 }
 
