@@ -32,6 +32,8 @@ constexpr float DRAWER_WIDTH = 280;
 constexpr float DRAWER_SLOT = 236;
 constexpr float DRAWER_PADDING = 40;
 constexpr float DRAWER_GAP = 96;
+/// A button sits above the middle of its slot, leaving room for its caption below.
+constexpr float DRAWER_BUTTON_RAISE = 24;
 
 /// The language medallion in the top right corner, and its panel hanging below it.
 constexpr engine::Vec2 LANGUAGE_AT{440, 880};
@@ -95,7 +97,7 @@ void AddSettingsDrawer(engine::Object& menu, const StartMenuWindows& windows) {
     tray.SetDepth(theme::depth::FRAME);
     auto& board = tray.Add<engine::Sprite>("settings_tray", engine::Vec2{DRAWER_WIDTH, height});
     board.type = engine::SpriteType::Sliced;
-    float y = height / 2 - DRAWER_PADDING / 2 - DRAWER_SLOT / 2 + DRAWER_SLOT * 0.1f;
+    float y = height / 2 - DRAWER_PADDING / 2 - DRAWER_SLOT / 2 + DRAWER_BUTTON_RAISE;
     for (const DrawerButton& entry : DRAWER) {
         engine::Button& button = AddRoundButton(tray, entry.name, entry.sprite, std::string(entry.sprite) + "_pressed");
         button.object().SetLocalPosition({0, y, 0});
