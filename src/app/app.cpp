@@ -14,6 +14,7 @@
 #include "platform/desktop/tcp_ping.h"
 #include "platform/sandbox/sandbox_notices.h"
 #include "scene/game_scene.h"
+#include "scene/languages.h"
 #include "server/fronts/in_process_ping.h"
 #include "server/fronts/stand_in.h"
 
@@ -105,9 +106,12 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
                      settings_.String("app.application_id"), mode == Mode::Headless ? std::string() : SystemLanguage()};
     installed_ = std::make_unique<platform::Services::Install>(services_);
 
-    // The interface's texts, one file a language; the start gate picks the language.
-    if (const auto texts = content / "text"; std::filesystem::is_directory(texts))
+    // The interface's texts, one file a language; the start gate picks the language. The term store reads the
+    // same files under its own names of the languages.
+    if (const auto texts = content / "text"; std::filesystem::is_directory(texts)) {
         engine::Localization::Instance().LoadFolder(texts);
+        scene::LoadTermStore(texts);
+    }
     scene_ = std::make_unique<engine::Scene>(assets);
     scene_->SetAudio(audio);
     scene::BuildGameScene(*scene_, settings_);
