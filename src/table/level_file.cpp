@@ -48,7 +48,7 @@ ItemAnimation ReadAnimation(const json& node, const std::string& where) {
     const json& position = f.Array("positionAnimation");
     if (position.empty()) return animation;
     const bool numbers = std::ranges::all_of(position, [](const json& v) { return v.is_number(); });
-    if (position.size() != POSITION_AXES || !numbers) f.Fail("positionAnimation", position.dump(), "three numbers");
+    if (position.size() != POSITION_AXES || !numbers) f.Fail("positionAnimation", Describe(position), "three numbers");
     for (std::size_t axis = 0; axis < POSITION_AXES; ++axis)
         animation.positionAnimation[axis] = position[axis].get<float>();
     return animation;
