@@ -49,7 +49,7 @@ TEST(MoveTest, OnASettledTableOnlyFreeCardsCount) {
 TEST(EndTest, PlayGoesOnWhileAFairyIsLeftAndTheLastFairyDecidesAtOnce) {
     const struct {
         const char* name;
-        Table table;
+        AfterMove table;
         EndOfMove end;
     } cases[] = {
         {"a move left", {.moveExists = true, .countPackCard = 0, .countPrizeCard = 1}, EndOfMove::PlayOn},
