@@ -39,10 +39,11 @@ engine::Template RateWindowTemplate(engine::Template winner, std::string storeHo
                 rate.wndWinner = winner;
                 rate.storeHost = storeHost;
 
+                constexpr int HALF = STARS / 2;  // the middle star of an odd row
                 for (int i = 0; i < STARS; ++i) {
-                    const int fromMiddle = i - STARS / 2;
+                    const int fromMiddle = i - HALF;
                     engine::Object& star = parts.content.AddChild("Star");
-                    const float arch = STAR_ARCH * static_cast<float>(STARS / 2 - std::abs(fromMiddle));
+                    const float arch = STAR_ARCH * static_cast<float>(HALF - std::abs(fromMiddle));
                     star.SetLocalPosition({STAR_PITCH * static_cast<float>(fromMiddle), STARS_Y + arch, 0});
                     star.SetLocalScale(fromMiddle == 0 ? MIDDLE_STAR_SCALE : STAR_SCALE);
                     star.SetDepth(theme::depth::CONTENT);

@@ -76,12 +76,14 @@ bool IsMixable(const ItemCard& card) {
 std::vector<std::pair<std::size_t, std::size_t>> MixCardsByEnemy(std::span<ItemCard> cards, const RandomRange& random) {
     std::vector<std::pair<std::size_t, std::size_t>> swaps;
     if (std::ranges::count_if(cards, IsMixable) < 2) return swaps;
-    const auto drawable = std::views::iota(std::size_t{0}, cards.size() - 1);
     for (std::size_t i = 0; i < cards.size(); ++i) {
         if (!IsMixable(cards[i])) continue;
         const auto isPartner = [&](std::size_t j) { return j != i && IsMixable(cards[j]); };
         // Drawing until a partner turns up would never end if none can be drawn.
-        if (std::ranges::none_of(drawable, isPartner)) continue;
+        bool partnerExists = false;
+        for (std::size_t j = 0; j + 1 < cards.size() && !partnerExists; ++j)
+            partnerExists = isPartner(j);
+        if (!partnerExists) continue;
         std::size_t j = DrawPartner(random, cards.size());
         while (!isPartner(j))
             j = DrawPartner(random, cards.size());
