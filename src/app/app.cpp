@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/localization/localization.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/desktop_links.h"
@@ -92,6 +93,9 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
                      settings_.String("app.application_id"), mode == Mode::Headless ? std::string() : SystemLanguage()};
     installed_ = std::make_unique<platform::Services::Install>(services_);
 
+    // The interface's texts, one file a language; the start gate picks the language.
+    if (const auto texts = content / "text"; std::filesystem::is_directory(texts))
+        engine::Localization::Instance().LoadFolder(texts);
     scene_ = std::make_unique<engine::Scene>(assets);
     scene_->SetAudio(audio);
     scene::BuildGameScene(*scene_, settings_);

@@ -1,18 +1,50 @@
 #include "scene/game_scene.h"
 
+#include "core/events/event_manager.h"
+#include "core/game/android_notification_system.h"
+#include "core/game/game_manager.h"
 #include "core/logging/remote_logger.h"
+#include "core/windows/add_window.h"
 #include "engine/panel.h"
-#include "scene/loading_screen.h"
 #include "scene/player_store.h"
+#include "scene/windows/loading_window.h"
+#include "scene/windows/services_message_window.h"
 
 namespace scene {
 namespace {
 
-void BuildRemoteLogger(engine::Scene& scene, const core::Settings& settings) {
-    engine::Object& object = scene.Create("RemoteLogger");
+/// Makes an object whose components are switched on once their fields are filled, as a template's are.
+template <class Fill>
+engine::Object& Build(engine::Scene& scene, std::string name, Fill fill) {
+    engine::Object& object = scene.Create(std::move(name));
     object.SetActive(false);
-    object.Add<core::RemoteLogger>().url = settings.String("log.endpoint");
+    fill(object);
     object.SetActive(true);
+    return object;
+}
+
+void BuildGameManager(engine::Scene& scene, const core::Settings& settings, engine::Object& loading) {
+    Build(scene, "GameManager", [&](engine::Object& object) {
+        object.Add<core::AndroidNotificationSystem>();
+        auto& manager = object.Add<core::GameManager>();
+        manager.loadWnd = loading.ref();
+        manager.googleUrl = settings.String("links.store_page");
+        manager.appStoreUrl = settings.String("links.app_store_page");
+        manager.imageUrl = settings.String("links.share_image");
+        manager.title = settings.String("app.title");
+        manager.email = settings.String("links.support_email");
+    });
+}
+
+engine::Object& BuildRoot(engine::Scene& scene, std::string_view name) {
+    engine::Object& root = scene.Create(std::string(name));
+    root.Add<engine::Panel>();
+    return root;
+}
+
+void BuildRemoteLogger(engine::Scene& scene, const core::Settings& settings) {
+    Build(scene, "RemoteLogger",
+          [&](engine::Object& object) { object.Add<core::RemoteLogger>().url = settings.String("log.endpoint"); });
 }
 
 }  // namespace
@@ -20,10 +52,12 @@ void BuildRemoteLogger(engine::Scene& scene, const core::Settings& settings) {
 void BuildGameScene(engine::Scene& scene, const core::Settings& settings) {
     // First, so that the log of everything built after it reaches the endpoint.
     BuildRemoteLogger(scene, settings);
-    BuildPlayerStore(scene, settings);
-    engine::Object& root = scene.Create("UI Root");
-    root.Add<engine::Panel>();
-    BuildLoadingScreen(root);
+    scene.Create("EventManager").Add<core::EventManager>();
+    BuildRoot(scene, core::UI_ROOT_MAIN_MENU);
+    engine::Object& root = BuildRoot(scene, core::UI_ROOT);
+    // Before the store, which then outlives it at the app's end, when the manager resets the promotion counter.
+    BuildGameManager(scene, settings, BuildLoadingWindow(root));
+    BuildPlayerStore(scene, settings).servicesMessageWindow = ServicesMessageWindow();
 }
 
 }  // namespace scene

@@ -52,9 +52,14 @@ void GameManager::Awake() {
     if (engine::Object* panel = blockDeskPanel.TryGet()) panel->SetActive(false);
 }
 
+AppAnalytics* GameManager::AnalyticsWrapper() const {
+    if (AppAnalytics* held = analytics.TryGet()) return held;
+    return scene().FindOfType<AppAnalytics>();
+}
+
 void GameManager::Start() {
     instance = this;
-    if (AppAnalytics* wrapper = analytics.TryGet()) wrapper->AppLaunch();
+    if (AppAnalytics* wrapper = AnalyticsWrapper()) wrapper->AppLaunch();
     isDEBUG = false;
 }
 

@@ -59,8 +59,10 @@ class GameManager : public engine::Component {
     std::string my_language;
     bool language_exists = false;
     engine::Ref<AndroidNotificationSystem> notice;
-    /// The analytics wrapper, filled by the scene builder; its reports are skipped while there is none.
+    /// The analytics wrapper; when the scene builder leaves it empty it is looked for by type, and the reports
+    /// are skipped while there is none.
     engine::Ref<AppAnalytics> analytics;
+    AppAnalytics* AnalyticsWrapper() const;
 
     /// The failed-attempts counter, kept only in the encrypted store; a missing key reads, and is stored, as 0.
     int numberFailedAttempts() const;

@@ -24,7 +24,8 @@ void GameManager::OnFocus(bool focused) {
         if (store) is_action = store->counter_action == store->ACTION;
         return;
     }
-    if (!store || store->life > NOTICE_BELOW_FULL || !notices) return;
+    // Lives read -1 until the start-up has loaded them; there is nothing to tell the player yet.
+    if (!store || store->life < 0 || store->life > NOTICE_BELOW_FULL || !notices) return;
     notices->CancelLifeNotice();
     platform::KeyValueStore* secure = platform::Services::Current().secure;
     if (!secure) return;

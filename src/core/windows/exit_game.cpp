@@ -1,13 +1,12 @@
 #include "core/windows/exit_game.h"
 
 #include "core/game/game_manager.h"
-#include "engine/scene.h"
 #include "platform/services.h"
 
 namespace core {
 
 void ExitGame::Update() {
-    if (scene().backPressed() && !GameManager::is_popup && !GameManager::is_shop) Exit();
+    if (BackKeyPressed() && !GameManager::is_popup && !GameManager::is_shop) Exit();
 }
 
 void ExitGame::Exit() {

@@ -13,7 +13,7 @@ namespace {
 
 AppAnalytics* AnalyticsWrapper() {
     GameManager* manager = GameManager::Instance();
-    return manager ? manager->analytics.TryGet() : nullptr;
+    return manager ? manager->AnalyticsWrapper() : nullptr;
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ WindowAnimation* ExitWindow::Window() const {
 }
 
 void ExitWindow::Update() {
-    if (!scene().backPressed()) return;
+    if (!BackKeyPressed()) return;
     const WindowAnimation* window = Window();
     if (window && window->TakesInput()) Exit();
 }
@@ -66,7 +66,7 @@ void ExitWindow::StoryExit() {
     engine::Object* screen = scene().Find(LEVEL_SCREEN);
     const LevelScreen* level = screen ? screen->Get<LevelScreen>() : nullptr;
     if (!level || !SocialManager::IsLevelTutorial(level->CurrentLevel())) return;
-    if (Tutorial* resumed = tutorial.TryGet()) resumed->DelayOpenTutorial(TUTORIAL_DELAY);
+    if (Tutorial* tutorial = scene().FindOfType<Tutorial>()) tutorial->DelayOpenTutorial(TUTORIAL_DELAY);
 }
 
 }  // namespace core

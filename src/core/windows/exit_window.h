@@ -6,7 +6,6 @@
 
 namespace core {
 
-class Tutorial;
 class WindowAnimation;
 
 class ExitWindow : public engine::Component {
@@ -17,9 +16,6 @@ class ExitWindow : public engine::Component {
     static constexpr std::string_view LEVEL_SCREEN = "LevelWindow";
     /// How long a closed story waits before the level's tutorial opens.
     static constexpr float TUTORIAL_DELAY = 1;
-
-    /// The tutorial that a closed story hands a tutorial level back to; filled by the story window's template.
-    engine::Ref<Tutorial> tutorial;
 
     /// Closes the window without the close event.
     void Exit();

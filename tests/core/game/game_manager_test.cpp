@@ -235,12 +235,14 @@ TEST_F(GameManagerTest, LeavingWithLivesMissingSchedulesThreeLivesNoticesAndComi
     EXPECT_EQ(notices.scheduled.size(), 6u);
 }
 
-TEST_F(GameManagerTest, LeavingWithFullLivesSchedulesAndCancelsNothing) {
+TEST_F(GameManagerTest, LeavingWithFullLivesOrBeforeTheLivesAreLoadedSchedulesAndCancelsNothing) {
     secure.SetInt("lifeNoticeId_1", 12);
-    store->life = 5;
-    Focus(false);
-    EXPECT_THAT(notices.scheduled, IsEmpty());
-    EXPECT_THAT(notices.cancelled, IsEmpty());
+    for (int lives : {5, 6, -1}) {
+        store->life = lives;
+        Focus(false);
+        EXPECT_THAT(notices.scheduled, IsEmpty()) << lives;
+        EXPECT_THAT(notices.cancelled, IsEmpty()) << lives;
+    }
 }
 
 TEST_F(GameManagerTest, ARefusedLivesNoticeIsLoggedAndTheOthersAreStillAsked) {

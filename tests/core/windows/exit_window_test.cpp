@@ -132,9 +132,7 @@ TEST_F(Exits, AClosedStoryClearsItsFlagAtOnceAndHandsATutorialLevelBackToItsTuto
         tutorial.delays.clear();
         level.object().SetActive(c.levelShown);
         level.level = c.level;
-        Window story = Open(Plain("StoryWindow", [&tutorial](engine::Object& root) {
-            root.Add<ExitWindow>().tutorial = engine::RefTo<Tutorial>(tutorial);
-        }));
+        Window story = OpenWithExit("StoryWindow");
         RunFor(0.5);
         ASSERT_TRUE(GameManager::is_story);
         ExitOf(story).StoryExit();

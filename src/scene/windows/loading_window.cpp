@@ -1,9 +1,12 @@
-#include "scene/loading_screen.h"
+#include "scene/windows/loading_window.h"
 
 #include <cmath>
 
+#include "engine/panel.h"
+#include "engine/tap_area.h"
 #include "engine/widgets/drawing/picture.h"
 #include "engine/widgets/drawing/sprite.h"
+#include "scene/theme/theme.h"
 
 namespace scene {
 namespace {
@@ -19,19 +22,21 @@ void Spin::Update() {
     object().SetLocalRotation(std::fmod(turned, 360.f));
 }
 
-engine::Object& BuildLoadingScreen(engine::Object& parent) {
-    engine::Object& screen = parent.AddChild("LoadingWindow");
-    screen.AddChild("Background").Add<engine::Picture>("loading_background", true);
-    engine::Object& title = screen.AddChild("Title");
+engine::Object& BuildLoadingWindow(engine::Object& parent) {
+    engine::Object& window = parent.AddChild(LOADING_WINDOW);
+    window.Add<engine::Panel>().panelDepth = theme::LOADING_PANEL_DEPTH;
+    window.Add<engine::TapArea>(theme::BLOCKER_SIZE);
+    window.AddChild("Background").Add<engine::Picture>("loading_background", true);
+    engine::Object& title = window.AddChild("Title");
     title.SetLocalPosition({0, TITLE_Y, 0});
     title.SetDepth(1);
     title.Add<engine::Sprite>("title_logo");
-    engine::Object& seed = screen.AddChild("Seed");
+    engine::Object& seed = window.AddChild("Seed");
     seed.SetLocalPosition({0, SEED_Y, 0});
     seed.SetDepth(1);
     seed.Add<engine::Sprite>("loading_seed");
     seed.Add<Spin>(SEED_TURN_DEGREES_PER_SECOND);
-    return screen;
+    return window;
 }
 
 }  // namespace scene
