@@ -13,6 +13,8 @@ class LevelAnalytics : public core::AppAnalytics {
     virtual void StartLevel(int level) = 0;
     /// The promotion offer was shown, for `reason` ("In game" from the level screen).
     virtual void SpecialOfferDisplay(std::string reason) = 0;
+    /// A paid undo was carried out on the level in play.
+    virtual void UndoTap() = 0;
 };
 
 }  // namespace table
