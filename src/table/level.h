@@ -26,6 +26,7 @@
 #include "table/rules/assist.h"
 #include "table/rules/end_test.h"
 #include "table/rules/score.h"
+#include "table/undo_data.h"
 
 namespace core {
 class GameManager;
@@ -209,6 +210,11 @@ class Level : public core::LevelScreen, public rules::ScoreState {
     void LanguageRefresh();
     void ExitLevelWindow();
     void OpenActionPanel();
+    /// What the back key does on the screen; the screen's own back button does the same.
+    void BackKey();
+    /// "29:59", and "1:02:05" for the promotion.
+    static std::string MinutesSeconds(float seconds);
+    static std::string HoursMinutesSeconds(float seconds);
 
     // Countdowns (level_timers.cpp).
     void InitActionTimer();
@@ -224,7 +230,7 @@ class Level : public core::LevelScreen, public rules::ScoreState {
     // Score, streaks and stars (level_score.cpp).
     void CalculationScore(int numCard);
     /// Gives back the score state of an undone move.
-    void CalculationScoreUndo(const rules::ScoreState& before);
+    void CalculationScoreUndo(const UndoData& unData);
     void ResetSteps();
     int GetStars() const;
     void CalculationProgress();
@@ -240,6 +246,8 @@ class Level : public core::LevelScreen, public rules::ScoreState {
     bool VerifyEndLevel();
     void ExitLevel(int state) override;
     void OpenLoseWindow();
+    /// The continue window closed: a continue was bought, or the attempt was given up.
+    void ContinueClosed();
     void EndLevelExt();
     void WinnerWindow();
     int goldCardsOnCurrentLevel() const;
@@ -254,6 +262,11 @@ class Level : public core::LevelScreen, public rules::ScoreState {
     // level.cpp
     void Listen(bool on);
     void OnFocus();
+    /// "Content", under which a deal makes its objects; found also while the table is hidden.
+    engine::Object* ContentObject() const;
+    RandomRange Draws() const;
+    // level_deal.cpp
+    void PileCardLanded(engine::Ref<engine::Object> pileCard);
     // level_deal_cards.cpp
     void PlaceSurprises();
     void CreateCards();
@@ -274,6 +287,8 @@ class Level : public core::LevelScreen, public rules::ScoreState {
     // level_score.cpp
     void Announce(engine::Object& mark);
     // level_end.cpp
+    void Win();
+    void StartAttemptRoutine(engine::Routine routine);
     engine::Routine EndLevel(bool winner, float delay);
     engine::Routine ContinueLevel(int runOut);
     engine::Routine EndLevelLose();
@@ -283,9 +298,8 @@ class Level : public core::LevelScreen, public rules::ScoreState {
 
     std::optional<engine::RoutineId> livesLoop_, actionLoop_;
     std::vector<engine::RoutineId> attemptRoutines_;
-    /// An end test waits for the cards in motion.
+    /// An end test waits for the cards in motion to land.
     bool verdictWaiting_ = false;
-    int focusListener_ = 0;
 };
 
 }  // namespace table
