@@ -84,8 +84,7 @@ void Level::InitLevel() {
 void Level::RunLevel(bool forgetLivesLoop) {
     const auto section = [this, forgetLivesLoop](const char* name, auto&& step) {
         (void)this;
-        Guarded(fmt::format("### Try_Catch_Exeption Level.RunLevel({}) #{}# ", TrueFalse(forgetLivesLoop), name),
-                step);
+        Guarded(fmt::format("### Try_Catch_Exeption Level.RunLevel({}) #{}# ", TrueFalse(forgetLivesLoop), name), step);
     };
     core::SocialManager* store = Store();
     core::GameManager* manager = GM();
@@ -96,8 +95,9 @@ void Level::RunLevel(bool forgetLivesLoop) {
 
     const int threshold = rules::CheatLevelAttempts(CurrentLevel());
     _isCheatActive = rules::AssistAtDeal(failures, threshold, store ? store->stars[CurLevel] : 0);
-    engine::Log::Info(_isCheatActive ? fmt::format("<color=magenta> CHEAT IS ON: {}>{} </color>", failures, threshold)
-                                     : fmt::format("<color=magenta> CHEAT IS OFF: {}<{} </color>", failures, threshold));
+    engine::Log::Info(_isCheatActive
+                          ? fmt::format("<color=magenta> CHEAT IS ON: {}>{} </color>", failures, threshold)
+                          : fmt::format("<color=magenta> CHEAT IS OFF: {}<{} </color>", failures, threshold));
     if (forgetLivesLoop) StopLivesLoop();
     FlipLadybirdColours();
     if (engine::Object* container = wndLevelContainer.TryGet()) container->SetActive(true);
@@ -148,8 +148,7 @@ void Level::RunLevel(bool forgetLivesLoop) {
         lifeDataEnd = false;
     });
     section("Перетасовывание карт", [this] {
-        if (CurrentLevel() >= FIRST_SHUFFLED_LEVEL && !core::SocialManager::IsLevelTutorial(CurrentLevel()))
-            MixCards();
+        if (CurrentLevel() >= FIRST_SHUFFLED_LEVEL && !core::SocialManager::IsLevelTutorial(CurrentLevel())) MixCards();
     });
     const std::size_t background = static_cast<std::size_t>(CurLevel / LEVELS_PER_BACKGROUND);
     if (engine::Picture* picture = levelBG.TryGet(); picture && background < fonesArray.fones.size())
@@ -262,8 +261,8 @@ void Level::LanguageRefresh() {
     engine::Object* caption = scene().Find("NumLevel");
     engine::Label* label = caption ? caption->Get<engine::Label>() : nullptr;
     if (!label) return;
-    label->text = fmt::format("{} {}", engine::LocalizationStore::Instance().GetTermTranslation(LEVEL_TERM),
-                              CurrentLevel());
+    label->text =
+        fmt::format("{} {}", engine::LocalizationStore::Instance().GetTermTranslation(LEVEL_TERM), CurrentLevel());
 }
 
 }  // namespace table
