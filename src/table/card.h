@@ -101,6 +101,8 @@ class Card : public engine::Component {
   protected:
     void Start() override;
     void Update() override;
+    /// The overlays keep to the card's depth, whatever moves it: the shadow below, the glow at it, the rest above.
+    void LateUpdate() override;
 
   private:
     // card_tap.cpp
@@ -134,6 +136,9 @@ class Card : public engine::Component {
     CardMotion::Handle turn_;
     /// A stock tap waits for a flight to land.
     bool tapQueued_ = false;
+    /// The depth the overlays were last laid out for.
+    int overlaysAt_ = 0;
+    bool overlaysLaid_ = false;
 };
 
 }  // namespace table
