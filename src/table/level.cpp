@@ -42,7 +42,8 @@ engine::Object* Level::ContentObject() const {
         engine::Object* at = below.back();
         below.pop_back();
         if (at->name() == CONTENT) return at;
-        for (const auto& child : at->children()) below.push_back(child.get());
+        for (const auto& child : at->children())
+            below.push_back(child.get());
     }
     return nullptr;
 }
@@ -56,7 +57,8 @@ void Level::Listen(bool on) {
     };
     change(core::WindowClosedEvent::EndLevelWindow, core::Listener(*this, &Level::WinnerWindow));
     change(core::WindowClosedEvent::ExitWindow, core::Listener(*this, &Level::OpenLoseWindow));
-    for (std::string_view name : core::ServerResultEvent::REDRAWS) change(name, core::Listener(*this, &Level::EventData));
+    for (std::string_view name : core::ServerResultEvent::REDRAWS)
+        change(name, core::Listener(*this, &Level::EventData));
     // A continue bought lets play go on, so that the next time the moves run out counts again.
     if (wndContinue) change(wndContinue.name + "(Clone)", core::Listener(*this, &Level::ContinueClosed));
 }

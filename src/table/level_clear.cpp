@@ -36,7 +36,8 @@ void Level::ClearLevel(bool background) {
     section("Удаление динамически созданных объектов с уровня", [this] {
         // Inactive objects included, which a lookup by name would not see.
         if (engine::Object* content = ContentObject())
-            for (const auto& child : content->children()) child->Destroy();
+            for (const auto& child : content->children())
+                child->Destroy();
     });
     // Whatever moved or waited belongs to the table that has gone.
     motion.Reset();

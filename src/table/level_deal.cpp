@@ -20,7 +20,6 @@
 #include "table/roles/level_magic_cards.h"
 #include "table/roles/map_screen.h"
 #include "table/roles/stories.h"
-#include "table/rules/assist.h"
 #include "table/rules/shuffles.h"
 
 namespace table {
@@ -82,10 +81,8 @@ void Level::InitLevel() {
 }
 
 void Level::RunLevel(bool forgetLivesLoop) {
-    const auto section = [this, forgetLivesLoop](const char* name, auto&& step) {
-        (void)this;
-        Guarded(fmt::format("### Try_Catch_Exeption Level.RunLevel({}) #{}# ", TrueFalse(forgetLivesLoop), name),
-                step);
+    const auto section = [forgetLivesLoop](const char* name, auto&& step) {
+        Guarded(fmt::format("### Try_Catch_Exeption Level.RunLevel({}) #{}# ", TrueFalse(forgetLivesLoop), name), step);
     };
     core::SocialManager* store = Store();
     core::GameManager* manager = GM();
@@ -94,10 +91,7 @@ void Level::RunLevel(bool forgetLivesLoop) {
     if (store && CurrentLevel() % LEVELS_PER_STORY == 0 && store->story < CurrentLevel() / LEVELS_PER_STORY)
         if (auto* stories = scene().FindOfType<Stories>()) stories->Show(CurrentLevel() / LEVELS_PER_STORY);
 
-    const int threshold = rules::CheatLevelAttempts(CurrentLevel());
-    _isCheatActive = rules::AssistAtDeal(failures, threshold, store ? store->stars[CurLevel] : 0);
-    engine::Log::Info(_isCheatActive ? fmt::format("<color=magenta> CHEAT IS ON: {}>{} </color>", failures, threshold)
-                                     : fmt::format("<color=magenta> CHEAT IS OFF: {}<{} </color>", failures, threshold));
+    SwitchCheat();
     if (forgetLivesLoop) StopLivesLoop();
     FlipLadybirdColours();
     if (engine::Object* container = wndLevelContainer.TryGet()) container->SetActive(true);
@@ -135,7 +129,7 @@ void Level::RunLevel(bool forgetLivesLoop) {
     });
     section("Получаем параметры уровня", [this] {
         level = DealtCopy(Levels.at(static_cast<std::size_t>(CurLevel)));
-        assist.CheatStart(level.cards);
+        CheatStart();
         ShowScore();
         ShowProgress();
     });
@@ -148,8 +142,7 @@ void Level::RunLevel(bool forgetLivesLoop) {
         lifeDataEnd = false;
     });
     section("Перетасовывание карт", [this] {
-        if (CurrentLevel() >= FIRST_SHUFFLED_LEVEL && !core::SocialManager::IsLevelTutorial(CurrentLevel()))
-            MixCards();
+        if (CurrentLevel() >= FIRST_SHUFFLED_LEVEL && !core::SocialManager::IsLevelTutorial(CurrentLevel())) MixCards();
     });
     const std::size_t background = static_cast<std::size_t>(CurLevel / LEVELS_PER_BACKGROUND);
     if (engine::Picture* picture = levelBG.TryGet(); picture && background < fonesArray.fones.size())
@@ -262,8 +255,8 @@ void Level::LanguageRefresh() {
     engine::Object* caption = scene().Find("NumLevel");
     engine::Label* label = caption ? caption->Get<engine::Label>() : nullptr;
     if (!label) return;
-    label->text = fmt::format("{} {}", engine::LocalizationStore::Instance().GetTermTranslation(LEVEL_TERM),
-                              CurrentLevel());
+    label->text =
+        fmt::format("{} {}", engine::LocalizationStore::Instance().GetTermTranslation(LEVEL_TERM), CurrentLevel());
 }
 
 }  // namespace table

@@ -7,6 +7,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/player/social_manager.h"
+#include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/widgets/controls/button.h"
 #include "table/level.h"
@@ -43,8 +44,8 @@ rules::Table Level::TableNow() const {
     const auto pile = static_cast<std::size_t>(currentCard);
     const int pileValue = pile < level.cards.size() ? level.cards[pile].value : rules::NO_BONUS_VALUE;
     const auto bonus = static_cast<std::size_t>(currentBonusCard);
-    const int bonusValue =
-        currentBonusCard >= 0 && bonus < level.bonusCards.size() ? level.bonusCards[bonus].value : rules::NO_BONUS_VALUE;
+    const int bonusValue = currentBonusCard >= 0 && bonus < level.bonusCards.size() ? level.bonusCards[bonus].value
+                                                                                    : rules::NO_BONUS_VALUE;
     rules::Table now;
     now.moveExists = rules::HasMove(
         level.cards, [this](std::size_t slot) { return CardEnabled(slot); }, pileValue, bonusValue);
@@ -62,9 +63,9 @@ bool Level::VerifyEndLevel() {
         if (!verdictWaiting_) {
             verdictWaiting_ = true;
             motion.WhenSettled([screen = engine::RefTo(*this)] {
-                if (Level* level = screen.TryGet()) {
-                    level->verdictWaiting_ = false;
-                    level->VerifyEndLevel();
+                if (Level* waiting = screen.TryGet()) {
+                    waiting->verdictWaiting_ = false;
+                    waiting->VerifyEndLevel();
                 }
             });
         }
@@ -178,10 +179,9 @@ engine::Routine Level::EndLevelLose() {
 }
 
 void Level::EndLevelExt() {
-    const bool open = std::ranges::any_of(std::array{&wndWinner, &wndWinnerCalculation, &wndLose},
-                                          [this](const engine::Template* window) {
-                                              return *window && scene().Find(CloneName(*window)) != nullptr;
-                                          });
+    const bool open = std::ranges::any_of(
+        std::array{&wndWinner, &wndWinnerCalculation, &wndLose},
+        [this](const engine::Template* window) { return *window && scene().Find(CloneName(*window)) != nullptr; });
     core::GameManager* manager = GM();
     if (!open && manager) {
         const engine::Template& next = lifeDataWinner ? wndWinnerCalculation : wndLose;
@@ -196,8 +196,7 @@ void Level::WinnerWindow() {
     if (!store || !manager) return;
     DailyTask* task = DRController();
     const auto current = static_cast<std::size_t>(CurLevel);
-    if (task && store->stars[current] == 0 && !task->saveDR.isDRCompleat &&
-        store->next_level >= task->drStartShowLevel)
+    if (task && store->stars[current] == 0 && !task->saveDR.isDRCompleat && store->next_level >= task->drStartShowLevel)
         task->DalyRewardCount(goldCardsOnCurrentLevel(), blueCardsOnCurrentLevel(), countPackCard, GetStars() > 2,
                               manager->numberFailedAttempts() == 0);
     if (auto unstarred = std::ranges::find(store->stars, 0); unstarred != store->stars.end())
@@ -230,7 +229,8 @@ void Level::StartAttemptRoutine(engine::Routine routine) {
 }
 
 void Level::StopAttemptRoutines() {
-    for (engine::RoutineId id : attemptRoutines_) StopRoutine(id);
+    for (engine::RoutineId id : attemptRoutines_)
+        StopRoutine(id);
     attemptRoutines_.clear();
 }
 

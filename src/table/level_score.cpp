@@ -35,7 +35,8 @@ void RenameBelow(engine::Object& object, const std::string& suffix) {
 }  // namespace
 
 void Level::CalculationScore(int numCard) {
-    const rules::ScoredCard scored = rules::CalculationScore(*this, level, level.cards.at(static_cast<std::size_t>(numCard)));
+    const rules::ScoredCard scored =
+        rules::CalculationScore(*this, level, level.cards.at(static_cast<std::size_t>(numCard)));
     if (scored.message != rules::ComboMessage::None)
         if (MessageActivate* bubble = MessageActivate::OfScene(scene()))
             bubble->ShowMessage(scored.message == rules::ComboMessage::Combo ? MessageActivate::Message::Combo
@@ -90,7 +91,8 @@ void Level::ShowProgress() {
             }
         if (!unannounced) return;
         unannounced = false;
-        for (engine::Object* mark : lit) Announce(*mark);
+        for (engine::Object* mark : lit)
+            Announce(*mark);
         // The sound comes from the first mark, after the pulses have started.
         if (!lit.empty())
             if (auto* sound = lit.front()->Get<engine::ClickSound>()) sound->Play();
@@ -123,13 +125,15 @@ void Level::BlockCards(bool allCards) {
     const auto block = [](const engine::Ref<engine::Object>& cardObject) {
         if (auto* button = cardObject.Get()->Get<engine::Button>()) button->isEnabled = false;
     };
-    const std::string warning = fmt::format("### Try_Catch_Exeption Level.BlockCards({}) ", allCards ? "True" : "False");
+    const std::string warning =
+        fmt::format("### Try_Catch_Exeption Level.BlockCards({}) ", allCards ? "True" : "False");
     Guarded(warning + "#cardsLevel# ", [&] {
         for (std::size_t i = 0; i < cardsLevel.size() && i < level.cards.size(); ++i)
             if (allCards || level.cards[i].OnGrid()) block(cardsLevel[i]);
     });
     Guarded(warning + "#bonusCardsLevel# ", [&] {
-        for (const auto& bonus : bonusCardsLevel) block(bonus);
+        for (const auto& bonus : bonusCardsLevel)
+            block(bonus);
     });
 }
 

@@ -74,9 +74,11 @@ void MessageActivate::ShowPresenter() {
     engine::Object* presenter = popupPresenter.TryGet();
     if (!presenter) return;
     presenter->SetActive(true);
-    Invoke([presenter = popupPresenter] {
-        if (engine::Object* shown = presenter.TryGet()) engine::TweenAlpha(*shown, 1, PRESENTER_FADE);
-    }, PRESENTER_FADE_DELAY);
+    Invoke(
+        [presenter = popupPresenter] {
+            if (engine::Object* shown = presenter.TryGet()) engine::TweenAlpha(*shown, 1, PRESENTER_FADE);
+        },
+        PRESENTER_FADE_DELAY);
     StartRoutine(OnHidePresenter(delayPresenter));
 }
 
