@@ -10,8 +10,8 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ref.h"
-#include "table/item_card.h"
 #include "table/card_motion.h"
+#include "table/item_card.h"
 
 namespace engine {
 class Button;
@@ -88,8 +88,7 @@ class Card : public engine::Component {
     void BranchAndChainAddOrRemove(int n);
     void ChainAddOrRemove(engine::Object& el, int maxIndex, int n);
     void BranchAddOrRemove(engine::Object& el, int maxIndex, int n);
-    engine::Routine HideChain(engine::Ref<engine::Object> chain, engine::Ref<engine::Object> animChain,
-                              float delay);
+    engine::Routine HideChain(engine::Ref<engine::Object> chain, engine::Ref<engine::Object> animChain, float delay);
 
     /// The card's slot in the level's cards; not for a bonus card.
     ItemCard& Slot() const;

@@ -65,8 +65,8 @@ void Card::AdvanceStock() {
     Level& lv = level();
     ++lv.currentPackCard;
     if (lv.currentPackCard >= static_cast<int>(lv.level.cards.size())) lv.currentPackCard = -1;
-    lv.currentPackCardObj =
-        lv.currentPackCard < 0 ? engine::Ref<engine::Object>() : lv.cardsLevel[static_cast<std::size_t>(lv.currentPackCard)];
+    lv.currentPackCardObj = lv.currentPackCard < 0 ? engine::Ref<engine::Object>()
+                                                   : lv.cardsLevel[static_cast<std::size_t>(lv.currentPackCard)];
 }
 
 void Card::FinishedMoveCard2() {
@@ -93,8 +93,9 @@ void Card::FinishedMoveCard3() {
     SetButtonEnabled(false);
     ++lv.currentBonusCard;
     if (lv.currentBonusCard >= static_cast<int>(lv.bonusCardsLevel.size())) lv.currentBonusCard = -1;
-    lv.currentBonusCardObj = lv.currentBonusCard < 0 ? engine::Ref<engine::Object>()
-                                                     : lv.bonusCardsLevel[static_cast<std::size_t>(lv.currentBonusCard)];
+    lv.currentBonusCardObj = lv.currentBonusCard < 0
+                                 ? engine::Ref<engine::Object>()
+                                 : lv.bonusCardsLevel[static_cast<std::size_t>(lv.currentBonusCard)];
     --lv.countBonusCard;
     lv.ShowCountBonusCards();
     OpenCard();

@@ -59,9 +59,11 @@ void PlayAndDestroy(engine::Component& owner, const engine::Ref<engine::Object>&
     engine::Object* object = overlay.TryGet();
     if (!object) return;
     object->SetActive(true);
-    owner.Invoke([overlay] {
-        if (engine::Object* gone = overlay.TryGet()) gone->Destroy();
-    }, seconds);
+    owner.Invoke(
+        [overlay] {
+            if (engine::Object* gone = overlay.TryGet()) gone->Destroy();
+        },
+        seconds);
 }
 
 Card* CardOf(const engine::Ref<engine::Object>& object) {
@@ -100,9 +102,11 @@ void Card::PlayKey(StateCard key) {
         if (!locked || overlays == LOCK_OVERLAYS.end()) continue;
         Show(locked->*(overlays->animation), true);
         const engine::Ref<engine::Object> overlay = locked->*(overlays->overlay);
-        locked->Invoke([overlay] {
-            if (engine::Object* gone = overlay.TryGet()) gone->Destroy();
-        }, LOCK_ANIMATION_SECONDS);
+        locked->Invoke(
+            [overlay] {
+                if (engine::Object* gone = overlay.TryGet()) gone->Destroy();
+            },
+            LOCK_ANIMATION_SECONDS);
         locked->SetButtonEnabled(true);
     }
     lv.BlockBoster("LockBooster");
@@ -219,8 +223,7 @@ void Card::BranchAddOrRemove(engine::Object& el, int /*maxIndex*/, int n) {
     branched->currentIndexBranches = change->shown;
 }
 
-engine::Routine Card::HideChain(engine::Ref<engine::Object> chain, engine::Ref<engine::Object> animChain,
-                                float delay) {
+engine::Routine Card::HideChain(engine::Ref<engine::Object> chain, engine::Ref<engine::Object> animChain, float delay) {
     co_await engine::Seconds(delay);
     // The stage shown by then stays: a chain that grew back within the wait keeps its picture.
     Card* owner = chain ? chain->GetInParent<Card>() : nullptr;

@@ -11,6 +11,7 @@
 #include "table/message_activate.h"
 #include "table/roles/level_tutorial.h"
 #include "table/rules/assist.h"
+#include "table/rules/obstacles.h"
 #include "table/rules/play_rule.h"
 #include "table/undo_move.h"
 
@@ -92,9 +93,8 @@ void Card::OnClick() {
             QueueStockTap();
             return;
         }
-        if (lv.isCheatActive() &&
-            rules::AssistTakesStockTap(static_cast<int>(lv.cardsLevel.size()), lv.currentPackCard, lv.CountCards(),
-                                       lv.countPackCard)) {
+        if (lv.isCheatActive() && rules::AssistTakesStockTap(static_cast<int>(lv.cardsLevel.size()), lv.currentPackCard,
+                                                             lv.CountCards(), lv.countPackCard)) {
             lv.SelectOpenCards();
             return;
         }
@@ -163,8 +163,8 @@ void Card::PlayGridCard() {
     if (IsFairy(slot.under)) ReleaseLadybird(slot);
     if (slot.type == TypeCard::Gold || slot.type == TypeCard::Blue) PlaySpecSound("bonus_cards", lv.currentCard);
     if (slot.type == TypeCard::Blue) {
-        if (engine::Object* window = scene().Find("MessageWindow"))
-            if (auto* message = window->Get<MessageActivate>()) message->ShowMessage(MessageActivate::Kind::BlueCard);
+        if (MessageActivate* message = MessageActivate::OfScene(scene()))
+            message->ShowMessage(MessageActivate::Message::BlueCard);
     }
     lv.CalculationScore(numCard);
     lv.BlockCards(false);

@@ -36,7 +36,7 @@ Level& CardsSurprise::level() {
 
 void CardsSurprise::MixCardsByEnemy() {
     Level& lv = level();
-    const RandomRange random = lv.random ? lv.random : RangeOf(platform::Services::Current().random);
+    const RandomRange random = lv.random ? lv.random : RangeOf(*platform::Services::Current().random);
     const auto pairs = rules::MixCardsByEnemy(lv.level.cards, random);
     engine::Object* effects = scene().Find(EFFECTS);
     for (const auto& [i, j] : pairs) {

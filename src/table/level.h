@@ -158,10 +158,6 @@ class Level : public core::LevelScreen, public rules::ScoreState {
     /// The switch as the deal leaves it; reading it on the level screen turns it off for the rest of the attempt
     /// when the next-card magic card is active, on a tutorial level, or once the failures fall below the threshold.
     bool isCheatActive();
-    /// The switch a deal sets, before the record is copied, with its log line.
-    void SwitchCheat();
-    /// At the deal, once the record is copied: the field and the target set afresh.
-    void CheatStart();
     /// Target cards still on the field.
     int CountCards() const;
     /// An assisted draw: the top stock card is rewritten to fit the best open card, then drawn.

@@ -35,25 +35,6 @@ bool Level::isCheatActive() {
     return _isCheatActive;
 }
 
-void Level::SwitchCheat() {
-    const int failures = FailedAttempts();
-    const int threshold = CheatLevelAttempts();
-    const auto* store = core::SocialManager::Instance;
-    const int stars = store && CurLevel >= 0 && CurLevel < static_cast<int>(store->stars.size())
-                          ? store->stars[static_cast<std::size_t>(CurLevel)]
-                          : 0;
-    _isCheatActive = rules::AssistAtDeal(failures, threshold, stars);
-    if (_isCheatActive) {
-        engine::Log::Info("<color=magenta> CHEAT IS ON: {}>{} </color>", failures, threshold);
-    } else {
-        engine::Log::Info("<color=magenta> CHEAT IS OFF: {}<{} </color>", failures, threshold);
-    }
-}
-
-void Level::CheatStart() {
-    assist.CheatStart(level.cards);
-}
-
 int Level::CountCards() const {
     return assist.CountCards(level.cards);
 }

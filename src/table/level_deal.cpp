@@ -20,6 +20,7 @@
 #include "table/roles/level_magic_cards.h"
 #include "table/roles/map_screen.h"
 #include "table/roles/stories.h"
+#include "table/rules/assist.h"
 #include "table/rules/shuffles.h"
 
 namespace table {
@@ -91,7 +92,11 @@ void Level::RunLevel(bool forgetLivesLoop) {
     if (store && CurrentLevel() % LEVELS_PER_STORY == 0 && store->story < CurrentLevel() / LEVELS_PER_STORY)
         if (auto* stories = scene().FindOfType<Stories>()) stories->Show(CurrentLevel() / LEVELS_PER_STORY);
 
-    SwitchCheat();
+    const int threshold = rules::CheatLevelAttempts(CurrentLevel());
+    _isCheatActive = rules::AssistAtDeal(failures, threshold, store ? store->stars[CurLevel] : 0);
+    engine::Log::Info(_isCheatActive
+                          ? fmt::format("<color=magenta> CHEAT IS ON: {}>{} </color>", failures, threshold)
+                          : fmt::format("<color=magenta> CHEAT IS OFF: {}<{} </color>", failures, threshold));
     if (forgetLivesLoop) StopLivesLoop();
     FlipLadybirdColours();
     if (engine::Object* container = wndLevelContainer.TryGet()) container->SetActive(true);
@@ -129,7 +134,7 @@ void Level::RunLevel(bool forgetLivesLoop) {
     });
     section("Получаем параметры уровня", [this] {
         level = DealtCopy(Levels.at(static_cast<std::size_t>(CurLevel)));
-        CheatStart();
+        assist.CheatStart(level.cards);
         ShowScore();
         ShowProgress();
     });

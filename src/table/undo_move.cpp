@@ -41,18 +41,20 @@ void UndoMove::OnEnable() {
     core::EventManager::StartListening(core::ServerResultEvent::GoldData_undo_success,
                                        core::Listener(*this, &UndoMove::BuyUndoMoveDone));
     // The badge follows gold whenever a gold, grant or wheel reply has been handled.
-    for (const std::string_view event : {core::ServerResultEvent::GoldData_done, core::ServerResultEvent::GiveData_success,
-                                         core::ServerResultEvent::GiveData_error, core::ServerResultEvent::WheelData_success,
-                                         core::ServerResultEvent::WheelData_error})
+    for (const std::string_view event :
+         {core::ServerResultEvent::GoldData_done, core::ServerResultEvent::GiveData_success,
+          core::ServerResultEvent::GiveData_error, core::ServerResultEvent::WheelData_success,
+          core::ServerResultEvent::WheelData_error})
         core::EventManager::StartListening(event, core::Listener(*this, &UndoMove::GoldBarStatus));
 }
 
 void UndoMove::OnDisable() {
     core::EventManager::StopListening(core::ServerResultEvent::GoldData_undo_success,
                                       core::Listener(*this, &UndoMove::BuyUndoMoveDone));
-    for (const std::string_view event : {core::ServerResultEvent::GoldData_done, core::ServerResultEvent::GiveData_success,
-                                         core::ServerResultEvent::GiveData_error, core::ServerResultEvent::WheelData_success,
-                                         core::ServerResultEvent::WheelData_error})
+    for (const std::string_view event :
+         {core::ServerResultEvent::GoldData_done, core::ServerResultEvent::GiveData_success,
+          core::ServerResultEvent::GiveData_error, core::ServerResultEvent::WheelData_success,
+          core::ServerResultEvent::WheelData_error})
         core::EventManager::StopListening(event, core::Listener(*this, &UndoMove::GoldBarStatus));
 }
 
@@ -67,14 +69,17 @@ void UndoMove::Save(int numCard, LocationCard location) {
         Clear();
         return;
     }
-    table::UndoData record{.location = location, .numCard = numCard};
+    UndoData record;
+    record.location = location;
+    record.numCard = numCard;
     if (location == LocationCard::BonusCard) {
         record.value = lv.level.bonusCards.at(static_cast<std::size_t>(numCard)).value;
         record.layer = static_cast<int>(lv.bonusCardsLevel.size()) - numCard + STACK_DEPTH_BASE;
     } else {
         const ItemCard& slot = lv.level.cards.at(static_cast<std::size_t>(numCard));
         // A card with an obstacle or a surprise changes more than its place, which an undo cannot give back.
-        if (location == LocationCard::Card && (slot.state != StateCard::Normal || slot.surprise != SurpriseCard::None)) {
+        if (location == LocationCard::Card &&
+            (slot.state != StateCard::Normal || slot.surprise != SurpriseCard::None)) {
             Clear();
             return;
         }
@@ -94,18 +99,18 @@ void UndoMove::Save(int numCard, LocationCard location) {
     record.comboBlue = lv.comboBlue;
     record.isCombo = lv.isCombo;
     record.score = lv.Score;
-    UndoData.emplace(static_cast<int>(UndoData.size()), std::move(record));
+    undoData.emplace(static_cast<int>(undoData.size()), std::move(record));
     StatusUndoButton();
 }
 
 void UndoMove::Clear() {
-    UndoData.clear();
+    undoData.clear();
     StatusUndoButton();
 }
 
 void UndoMove::StatusUndoButton() {
     if (engine::Object* button = scene().Find(UNDO_BUTTON))
-        if (auto* own = button->Get<engine::Button>()) own->isEnabled = !UndoData.empty();
+        if (auto* own = button->Get<engine::Button>()) own->isEnabled = !undoData.empty();
     GoldBarStatus();
 }
 
@@ -120,7 +125,7 @@ bool UndoMove::CanBuy() const {
 }
 
 void UndoMove::Undo() {
-    if (UndoData.empty()) return;
+    if (undoData.empty()) return;
     if (!CanBuy()) {
         if (core::GameManager* manager = core::GameManager::Instance()) manager->AddWindow(wndShop, false);
         return;
@@ -135,7 +140,7 @@ void UndoMove::Undo() {
 }
 
 void UndoMove::BuyUndoMove() {
-    if (UndoData.empty() || level().attempt.Ended()) return;
+    if (undoData.empty() || level().attempt.Ended()) return;
     if (!CanBuy()) {
         if (core::GameManager* manager = core::GameManager::Instance()) manager->AddWindow(wndShop, false);
         return;

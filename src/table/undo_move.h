@@ -30,7 +30,7 @@ class UndoMove : public engine::Component {
     static constexpr int STACK_DEPTH_BASE = 100;
 
     /// The history: keys 0, 1, 2 … in the order of the moves, the newest last.
-    std::map<int, UndoData> UndoData;
+    std::map<int, UndoData> undoData;
     engine::Ref<Level> m_level;
     /// The gold shop, opened when gold falls short.
     engine::Template wndShop;
@@ -66,11 +66,11 @@ class UndoMove : public engine::Component {
     Level& level();
     bool CanBuy() const;
     /// The newest record, taken back as its return flight lands.
-    const table::UndoData& Newest() const { return UndoData.rbegin()->second; }
+    const UndoData& Newest() const { return undoData.rbegin()->second; }
     void Forget();
     void Perform();
     void FlyBack(engine::Object& card, engine::Vec3 to, engine::Vec3 scale, void (UndoMove::*landing)());
-    void RestorePileCard(const table::UndoData& record);
+    void RestorePileCard(const UndoData& record);
     void LandOnStock();
 };
 

@@ -32,25 +32,15 @@ engine::Vec3 At(engine::Vec2 place) {
 
 void UndoMove::Perform() {
     Level& lv = level();
-    if (UndoData.empty() || lv.attempt.Ended()) return;
+    if (undoData.empty() || lv.attempt.Ended()) return;
     if (analytics) analytics->UndoTap();
-    const table::UndoData& r = Newest();
+    const UndoData& r = Newest();
     lv.BlockCards(false);
-    rules::ScoreState before = lv;
-    before.scoreBonus = r.scoreBonus;
-    before.countPrizeCard = r.countPrizeCard;
-    before.cardBlue = r.cardBlue;
-    before.cardBlueCombo = r.cardBlueCombo;
-    before.Steps = r.steps;
-    before.maxCombo = r.maxCombo;
-    before.comboBlue = r.comboBlue;
-    before.isCombo = r.isCombo;
-    before.Score = r.score;
     switch (r.location) {
         case LocationCard::Card: {
             engine::Object* card = lv.cardsLevel.at(static_cast<std::size_t>(r.numCard)).TryGet();
             if (!card) return;
-            lv.CalculationScoreUndo(before);
+            lv.CalculationScoreUndo(r);
             card->SetDepth(BACK_DEPTH);
             lv.BlockCards(true);
             if (Card* component = card->Get<Card>()) {
@@ -69,7 +59,7 @@ void UndoMove::Perform() {
         case LocationCard::DeferCard: {
             engine::Object* card = lv.cardsLevel.at(static_cast<std::size_t>(r.numCard)).TryGet();
             if (!card) return;
-            lv.CalculationScoreUndo(before);
+            lv.CalculationScoreUndo(r);
             card->SetDepth(BACK_DEPTH);
             lv.BlockCards(true);
             FlyBack(*card, At(lv.positionPackCards), lv.scalePackCards,
@@ -82,8 +72,8 @@ void UndoMove::Perform() {
             bonus->SetDepth(BACK_DEPTH);
             // The pile card shows again what it showed before: an earlier bonus card, or its own face.
             ItemCard& pile = lv.level.cards.at(static_cast<std::size_t>(lv.currentCard));
-            const auto below = UndoData.size() >= 2 ? std::next(UndoData.rbegin()) : UndoData.rend();
-            if (below != UndoData.rend() && below->second.location == LocationCard::BonusCard) {
+            const auto below = undoData.size() >= 2 ? std::next(undoData.rbegin()) : undoData.rend();
+            if (below != undoData.rend() && below->second.location == LocationCard::BonusCard) {
                 const engine::Ref<engine::Object>& earlier =
                     lv.bonusCardsLevel.at(static_cast<std::size_t>(below->second.numCard));
                 if (earlier) SetSprite(lv.currentCardObj, earlier->name() + "_");
@@ -112,7 +102,7 @@ void UndoMove::FlyBack(engine::Object& card, engine::Vec3 to, engine::Vec3 scale
                           }));
 }
 
-void UndoMove::RestorePileCard(const table::UndoData& record) {
+void UndoMove::RestorePileCard(const UndoData& record) {
     Level& lv = level();
     lv.currentCard = record.currentCard;
     lv.currentCardObj = record.currentCardObj;
@@ -121,14 +111,14 @@ void UndoMove::RestorePileCard(const table::UndoData& record) {
 }
 
 void UndoMove::Forget() {
-    UndoData.erase(std::prev(UndoData.end()));
+    undoData.erase(std::prev(undoData.end()));
     StatusUndoButton();
 }
 
 void UndoMove::FinishedMoveCard() {
     Level& lv = level();
-    if (UndoData.empty()) return;
-    const table::UndoData r = Newest();
+    if (undoData.empty()) return;
+    const UndoData r = Newest();
     engine::Ref<engine::Object> card = lv.cardsLevel.at(static_cast<std::size_t>(r.numCard));
     if (card) card->SetDepth(r.layer);
     ItemCard& slot = lv.level.cards.at(static_cast<std::size_t>(r.numCard));
@@ -141,7 +131,7 @@ void UndoMove::FinishedMoveCard() {
 
 void UndoMove::LandOnStock() {
     Level& lv = level();
-    const table::UndoData& r = Newest();
+    const UndoData& r = Newest();
     const engine::Ref<engine::Object> card = lv.cardsLevel.at(static_cast<std::size_t>(r.numCard));
     if (card) {
         card->SetDepth(lv.currentPackCardObj ? lv.currentPackCardObj->depth() + 1
@@ -159,7 +149,7 @@ void UndoMove::LandOnStock() {
 }
 
 void UndoMove::FinishedMovePack() {
-    if (UndoData.empty()) return;
+    if (undoData.empty()) return;
     LandOnStock();
     if (Card* component = CardOf(level().currentPackCardObj)) component->OpenCard();
     Forget();
@@ -167,7 +157,7 @@ void UndoMove::FinishedMovePack() {
 
 void UndoMove::FinishedMoveDeferCard() {
     Level& lv = level();
-    if (UndoData.empty()) return;
+    if (undoData.empty()) return;
     LandOnStock();
     // The card that lay aside is the pile card again, and the aside slot is empty.
     if (engine::Object* aside = lv.currentCardObj.TryGet()) {
@@ -188,8 +178,8 @@ void UndoMove::FinishedMoveDeferCard() {
 
 void UndoMove::FinishedMoveBonusCard() {
     Level& lv = level();
-    if (UndoData.empty()) return;
-    const table::UndoData r = Newest();
+    if (undoData.empty()) return;
+    const UndoData r = Newest();
     const engine::Ref<engine::Object> bonus = lv.bonusCardsLevel.at(static_cast<std::size_t>(r.numCard));
     if (bonus) bonus->SetDepth(r.layer);
     if (Card* component = CardOf(bonus)) component->SetButtonEnabled(true);
