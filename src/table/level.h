@@ -34,6 +34,7 @@ class GameManager;
 
 namespace table {
 
+class Card;
 class DailyTask;
 
 /// The background pictures of the levels, one for each ten levels.
@@ -264,8 +265,15 @@ class Level : public core::LevelScreen, public rules::ScoreState {
     // level_deal.cpp
     void PileCardLanded(engine::Ref<engine::Object> pileCard);
     // level_deal_cards.cpp
+    void FlipLadybirdColours();
+    void ClearUndo();
+    /// The uncover rule over the whole level.
+    void OpenCard();
+    void ShowShadow(engine::Object& cardObject);
     void PlaceSurprises();
     void CreateCards();
+    void DressObstacle(Card& dealt, const ItemCard& r);
+    void MakeTracks(engine::Object& content, const ItemCard& r, int l);
     void CreateBonusCards();
     void ShowMagicCardButtons();
     // level_hud.cpp

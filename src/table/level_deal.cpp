@@ -82,8 +82,7 @@ void Level::InitLevel() {
 }
 
 void Level::RunLevel(bool forgetLivesLoop) {
-    const auto section = [this, forgetLivesLoop](const char* name, auto&& step) {
-        (void)this;
+    const auto section = [forgetLivesLoop](const char* name, auto&& step) {
         Guarded(fmt::format("### Try_Catch_Exeption Level.RunLevel({}) #{}# ", TrueFalse(forgetLivesLoop), name), step);
     };
     core::SocialManager* store = Store();

@@ -7,6 +7,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/player/social_manager.h"
+#include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/widgets/controls/button.h"
 #include "table/level.h"
@@ -62,9 +63,9 @@ bool Level::VerifyEndLevel() {
         if (!verdictWaiting_) {
             verdictWaiting_ = true;
             motion.WhenSettled([screen = engine::RefTo(*this)] {
-                if (Level* level = screen.TryGet()) {
-                    level->verdictWaiting_ = false;
-                    level->VerifyEndLevel();
+                if (Level* waiting = screen.TryGet()) {
+                    waiting->verdictWaiting_ = false;
+                    waiting->VerifyEndLevel();
                 }
             });
         }
