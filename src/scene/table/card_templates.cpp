@@ -48,13 +48,23 @@ engine::Ref<engine::Object> Overlay(engine::Object& card, std::string name, std:
 engine::Ref<engine::Object> LockOpening(engine::Object& card, std::string name, std::string sprite) {
     engine::Ref<engine::Object> overlay = Overlay(card, std::move(name), std::move(sprite));
     auto& animation = overlay->Add<engine::NamedAnimation>();
-    animation.clips["open"] = {.keys = {{.time = 0, .position = engine::Vec3{}, .scale = engine::Vec3{1, 1, 1},
-                                         .alpha = 1, .rotation = 0, .sprite = std::nullopt},
-                                        {.time = LOCK_OPEN_SECONDS * 0.3f, .position = engine::Vec3{0, 24, 0},
-                                         .scale = engine::Vec3{1.15f, 1.15f, 1}, .alpha = 1, .rotation = -12,
+    animation.clips["open"] = {.keys = {{.time = 0,
+                                         .position = engine::Vec3{},
+                                         .scale = engine::Vec3{1, 1, 1},
+                                         .alpha = 1,
+                                         .rotation = 0,
                                          .sprite = std::nullopt},
-                                        {.time = LOCK_OPEN_SECONDS, .position = engine::Vec3{30, 90, 0},
-                                         .scale = engine::Vec3{1.3f, 1.3f, 1}, .alpha = 0, .rotation = 25,
+                                        {.time = LOCK_OPEN_SECONDS * 0.3f,
+                                         .position = engine::Vec3{0, 24, 0},
+                                         .scale = engine::Vec3{1.15f, 1.15f, 1},
+                                         .alpha = 1,
+                                         .rotation = -12,
+                                         .sprite = std::nullopt},
+                                        {.time = LOCK_OPEN_SECONDS,
+                                         .position = engine::Vec3{30, 90, 0},
+                                         .scale = engine::Vec3{1.3f, 1.3f, 1},
+                                         .alpha = 0,
+                                         .rotation = 25,
                                          .sprite = std::nullopt}},
                                .loop = false};
     animation.defaultClip = "open";
@@ -65,10 +75,17 @@ engine::Ref<engine::Object> LockOpening(engine::Object& card, std::string name, 
 engine::Ref<engine::Object> BandagePeeling(engine::Object& card) {
     engine::Ref<engine::Object> overlay = Overlay(card, "animBandageCard", "bandage");
     auto& animation = overlay->Add<engine::NamedAnimation>();
-    animation.clips["peel"] = {.keys = {{.time = 0, .position = engine::Vec3{}, .scale = engine::Vec3{1, 1, 1},
-                                         .alpha = 1, .rotation = 0, .sprite = std::nullopt},
-                                        {.time = BANDAGE_OFF_SECONDS, .position = engine::Vec3{70, 60, 0},
-                                         .scale = engine::Vec3{0.8f, 0.8f, 1}, .alpha = 0, .rotation = -40,
+    animation.clips["peel"] = {.keys = {{.time = 0,
+                                         .position = engine::Vec3{},
+                                         .scale = engine::Vec3{1, 1, 1},
+                                         .alpha = 1,
+                                         .rotation = 0,
+                                         .sprite = std::nullopt},
+                                        {.time = BANDAGE_OFF_SECONDS,
+                                         .position = engine::Vec3{70, 60, 0},
+                                         .scale = engine::Vec3{0.8f, 0.8f, 1},
+                                         .alpha = 0,
+                                         .rotation = -40,
                                          .sprite = std::nullopt}},
                                .loop = false};
     animation.defaultClip = "peel";
@@ -141,7 +158,8 @@ void BuildCard(engine::Object& root) {
     card.animLianaCard = Burst(root, "animLianaCard", "leaf_bit", engine::WHITE);
     card.macheteCard = Overlay(root, "macheteCard", "machete");
     for (int stage = 1; stage <= table::Level::countBranchCard; ++stage)
-        card.branchCard.push_back(Overlay(root, fmt::format("branchCard{}", stage - 1), fmt::format("branch_{}", stage)));
+        card.branchCard.push_back(
+            Overlay(root, fmt::format("branchCard{}", stage - 1), fmt::format("branch_{}", stage)));
     card.animBranchCard = Burst(root, "animBranchCard", "twig_bit", engine::WHITE);
     for (int stage = 0; stage < table::Level::countChainCard; ++stage) {
         card.chainCard.push_back(Overlay(root, fmt::format("chainCard{}", stage), fmt::format("chain_{}", stage + 1)));
@@ -176,8 +194,7 @@ engine::Template DropTrackTemplate() {
 }
 
 engine::Template LedyBirdTrackTemplate() {
-    return {"ledyBirdTrack",
-            [](engine::Object& root) { root.Add<engine::Sprite>("fairy_track", FAIRY_TRACK_SIZE); }};
+    return {"ledyBirdTrack", [](engine::Object& root) { root.Add<engine::Sprite>("fairy_track", FAIRY_TRACK_SIZE); }};
 }
 
 engine::Template LadybirdTemplate(const char* colour) {
