@@ -35,6 +35,9 @@ constexpr engine::Vec2 LADYBIRD_BODY{0.26f, 0.26f};
 constexpr engine::Vec2 DROP_SIZE{64, 80};
 constexpr engine::Vec2 TRACK_SIZE{110, 70};
 constexpr engine::Vec2 FAIRY_TRACK_SIZE{96, 96};
+/// Every sound the table plays from the pile card.
+constexpr std::array<const char*, 7> TABLE_SOUNDS{"cards",        "bonus_cards", "bandage_сard", "key_card",
+                                                  "machete_card", "branch_card", "chain_card"};
 
 engine::Ref<engine::Object> Overlay(engine::Object& card, std::string name, std::string sprite,
                                     engine::Vec2 size = OVERLAY_SIZE) {
@@ -131,7 +134,8 @@ void BuildCard(engine::Object& root) {
     button.sink = 0;
     button.disabledColor = engine::WHITE;
     // Played by the table when a move happens, never by the tap itself.
-    root.Add<engine::ClickSound>("cards").SetEnabled(false);
+    for (const char* clip : TABLE_SOUNDS)
+        root.Add<engine::ClickSound>(clip).SetEnabled(false);
     auto& card = root.Add<table::Card>();
     card.shadow = Overlay(root, "shadow", "card_shadow", SHADOW_SIZE);
     card.blik = Overlay(root, "blik", "card_glow", GLOW_SIZE);
