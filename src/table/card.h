@@ -126,6 +126,7 @@ class Card : public engine::Component {
     void Strike(SurpriseCard surprise);
     // card_page_flip.cpp
     void TurnPage();
+    void PlacePageOnPile(engine::Object& page) const;
     void EndPageFlip();
     // card_obstacles.cpp
     void TakeOffBandage();
