@@ -12,7 +12,7 @@ using N = NameCard;
 constexpr int UNSHUFFLED_LEVEL = 3;
 constexpr int PLAIN_LEVEL = 30;
 
-class Assist : public TableTest {
+class AssistOnTheTable : public TableTest {
   protected:
     void DealAt(const LevelObject& record, int failures, int currentLevel = UNSHUFFLED_LEVEL) {
         manager().SetNumberFailedAttempts(failures);
@@ -28,7 +28,7 @@ class Assist : public TableTest {
     }
 };
 
-TEST_F(Assist, ItsSwitchReadsOffOnceTheNextCardIsShownOnATutorialLevelOrAfterFewerFailures) {
+TEST_F(AssistOnTheTable, ItsSwitchReadsOffOnceTheNextCardIsShownOnATutorialLevelOrAfterFewerFailures) {
     const struct {
         int level, failures;
         bool nextCard, on;
@@ -52,7 +52,7 @@ TEST_F(Assist, ItsSwitchReadsOffOnceTheNextCardIsShownOnATutorialLevelOrAfterFew
     }
 }
 
-TEST_F(Assist, ItRewritesTheDrawForTheBestOpenCardMovesOnWhenIgnoredAndGivesUpAtTheThirdSkip) {
+TEST_F(AssistOnTheTable, ItRewritesTheDrawForTheBestOpenCardMovesOnWhenIgnoredAndGivesUpAtTheThirdSkip) {
     DealAt(FourOpen(), 2);
     ASSERT_TRUE(level().isCheatActive());
     DrawStock();
@@ -75,7 +75,7 @@ TEST_F(Assist, ItRewritesTheDrawForTheBestOpenCardMovesOnWhenIgnoredAndGivesUpAt
     EXPECT_FALSE(level().isCheatActive());
 }
 
-TEST_F(Assist, ItWaitsForTheStockToRunShort) {
+TEST_F(AssistOnTheTable, ItWaitsForTheStockToRunShort) {
     LevelObject record = FourOpen();
     for (int i = 0; i < 4; ++i)
         record.cards[static_cast<std::size_t>(i)].type = TypeCard::Normal;
@@ -91,7 +91,7 @@ TEST_F(Assist, ItWaitsForTheStockToRunShort) {
     EXPECT_EQ(CardObject(8).name(), "Card7Red") << "for the gold 8";
 }
 
-TEST_F(Assist, AfterABandageComesOffTheCardThatTurnsUpIsTheRewrittenOne) {
+TEST_F(AssistOnTheTable, AfterABandageComesOffTheCardThatTurnsUpIsTheRewrittenOne) {
     LevelObject record = FourOpen();
     record.cards[0].state = StateCard::Bandage;
     record.cards[0].card = N::Card2Red;

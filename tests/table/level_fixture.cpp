@@ -111,20 +111,6 @@ ItemCard Grid(NameCard face, int row, int column, int layer, StateCard state, Un
     return card;
 }
 
-ItemCard Pile(NameCard face) {
-    ItemCard card;
-    card.card = face;
-    card.status = StatusCard::RightOpen;
-    return card;
-}
-
-ItemCard Stock(NameCard face) {
-    ItemCard card;
-    card.card = face;
-    card.status = StatusCard::CardBack;
-    return card;
-}
-
 LevelObject Row(std::vector<NameCard> grid, NameCard pile, std::vector<NameCard> stock) {
     LevelObject level;
     level.progress1Star = 200;

@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "platform/memory_store.h"
 #include "platform/services.h"
+#include "table/card_builders.h"
 #include "table/level.h"
 
 namespace table::testing {
@@ -22,8 +23,6 @@ namespace table::testing {
 /// A card of a level record, written as the tests need it.
 ItemCard Grid(NameCard face, int row, int column, int layer = 0, StateCard state = StateCard::Normal,
               UnderCard under = UnderCard::None, TypeCard type = TypeCard::Normal);
-ItemCard Pile(NameCard face);
-ItemCard Stock(NameCard face);
 
 /// One row of face-up cards over nothing, a pile card and a stock: the simplest level to play.
 LevelObject Row(std::vector<NameCard> grid, NameCard pile, std::vector<NameCard> stock);
