@@ -32,6 +32,18 @@ int Card::LevelsInPack() const {
     return manager ? manager->levelsInPack : LEVELS_IN_PACK;
 }
 
+void Card::LateUpdate() {
+    const int depth = object().depth();
+    if (overlaysLaid_ && depth == overlaysAt_) return;
+    overlaysAt_ = depth;
+    overlaysLaid_ = true;
+    for (const auto& child : object().children()) {
+        const bool below = shadow == child.get();
+        const bool at = blik == child.get();
+        child->SetDepth(below ? depth - 1 : at ? depth : depth + 1);
+    }
+}
+
 engine::Button* Card::button() const {
     return object().Get<engine::Button>();
 }

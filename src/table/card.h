@@ -101,6 +101,8 @@ class Card : public engine::Component {
   protected:
     void Start() override;
     void Update() override;
+    /// The overlays keep to the card's depth, whatever moves it: the shadow below, the glow at it, the rest above.
+    void LateUpdate() override;
 
   private:
     // card_tap.cpp
@@ -124,6 +126,7 @@ class Card : public engine::Component {
     void Strike(SurpriseCard surprise);
     // card_page_flip.cpp
     void TurnPage();
+    void PlacePageOnPile(engine::Object& page) const;
     void EndPageFlip();
     // card_obstacles.cpp
     void TakeOffBandage();
@@ -134,6 +137,9 @@ class Card : public engine::Component {
     CardMotion::Handle turn_;
     /// A stock tap waits for a flight to land.
     bool tapQueued_ = false;
+    /// The depth the overlays were last laid out for.
+    int overlaysAt_ = 0;
+    bool overlaysLaid_ = false;
 };
 
 }  // namespace table

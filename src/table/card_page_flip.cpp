@@ -45,15 +45,15 @@ void Card::TurnPage() {
     if (!turn_) turn_ = lv.motion.Begin();
     engine::Object* page = lv.rotationCard.TryGet();
     engine::PageFlip* flip = page ? page->Get<engine::PageFlip>() : nullptr;
-    if (!flip) return;
+    // Without the picture the card lands at once rather than holding the table still for ever.
+    if (!flip) {
+        EndPageFlip();
+        return;
+    }
     const float amount = flip->amount();
     if (amount == FLAT_PAGE) {
         flip->image = FaceUpPicture(scene(), lv.currentCardObj);
-        if (engine::Object* content = scene().Find(Level::CONTENT); content && page->parent() != content)
-            page->SetParent(content, false);
-        page->SetLocalPosition({lv.positionRightCards.x, lv.positionRightCards.y, 0});
-        page->SetLocalScale(lv.scalePackCards);
-        page->SetDepth(PAGE_DEPTH);
+        PlacePageOnPile(*page);
         page->SetActive(true);
         // The drawn card slides over under the page, which turns the old face into the new one.
         if (lv.currentPackCardObj) {
@@ -68,6 +68,20 @@ void Card::TurnPage() {
     if (amount >= PAGE_EDGE && next < PAGE_EDGE) flip->image = FaceUpPicture(scene(), lv.currentPackCardObj);
     flip->SetAmount(next);
     if (next <= 0) EndPageFlip();
+}
+
+void Card::PlacePageOnPile(engine::Object& page) const {
+    const Level& lv = level();
+    // The page lies outside the table's own objects, which every deal clears, so it is placed by canvas units.
+    const engine::Object* content = scene().Find(Level::CONTENT);
+    if (!content) return;
+    const engine::Vec2 pile = content->ToWorld(lv.positionRightCards);
+    page.SetPosition({pile.x, pile.y, 0});
+    const engine::Vec3 outer = page.parent() ? page.parent()->lossyScale() : engine::Vec3{1, 1, 1};
+    const engine::Vec3 table = content->lossyScale();
+    if (outer.x != 0 && outer.y != 0)
+        page.SetLocalScale({table.x * lv.scalePackCards.x / outer.x, table.y * lv.scalePackCards.y / outer.y, 1});
+    page.SetDepth(PAGE_DEPTH);
 }
 
 void Card::EndPageFlip() {

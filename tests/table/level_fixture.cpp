@@ -47,7 +47,10 @@ void BuildCard(engine::Object& root) {
     root.Add<engine::Sprite>("CardBack", CARD_SIZE);
     root.Add<engine::TapArea>(CARD_SIZE);
     root.Add<engine::Button>();
-    root.Add<engine::ClickSound>("cards");
+    // As on the real card, the table plays the sound of a move; the tap itself plays none.
+    for (const char* clip :
+         {"cards", "bonus_cards", "bandage_сard", "key_card", "machete_card", "branch_card", "chain_card"})
+        root.Add<engine::ClickSound>(clip).SetEnabled(false);
     Card& card = root.Add<Card>();
     card.blik = Overlay(root, "blik");
     card.shadow = Overlay(root, "shadow");

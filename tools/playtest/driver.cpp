@@ -16,7 +16,9 @@
 #include "platform/desktop/baked_assets.h"
 #include "platform/desktop/downloaded_pictures.h"
 #include "platform/desktop/offscreen_canvas.h"
+#include "table/level.h"
 #include "tools/playtest/player_fields.h"
+#include "tools/playtest/table_commands.h"
 
 namespace playtest {
 namespace {
@@ -151,6 +153,31 @@ json Driver::Run(std::string_view line) {
             answer["ok"] = true;
             return answer;
         }
+        if (command == "table") {
+            const table::Level* screen = LevelScreen(app_->scene());
+            if (!screen) return Fail("no level screen");
+            json answer = TableFields(*screen);
+            answer["ok"] = true;
+            return answer;
+        }
+        if (command == "card" || command == "bonus") {
+            const auto index = Number(argument);
+            const table::Level* screen = LevelScreen(app_->scene());
+            if (!index || !screen) return Fail(fmt::format("{} takes a card number on a level screen", command));
+            engine::Object* card = CardObject(*screen, static_cast<int>(*index), command == "bonus");
+            if (!card) return Fail(fmt::format("no {} {}", command, argument));
+            return TapObject(*card);
+        }
+        if (command == "level") {
+            const auto number = Number(argument);
+            table::Level* screen = LevelScreen(app_->scene());
+            if (!number || !screen) return Fail("level takes a level number on a level screen");
+            if (*number < 1 || *number > static_cast<double>(screen->Levels.size()))
+                return Fail(fmt::format("no level {}", argument));
+            DealLevel(app_->scene(), *screen, static_cast<int>(*number));
+            Step();
+            return Ok();
+        }
         if (command == "log") return Logs();
         if (command == "shot") {
             if (argument.empty()) return Fail("shot takes a file name");
@@ -163,15 +190,20 @@ json Driver::Run(std::string_view line) {
 }
 
 json Driver::Tap(std::string_view target) {
-    engine::Scene& scene = app_->scene();
-    engine::Object* object = scene.Find(target);
+    engine::Object* object = app_->scene().Find(target);
     if (!object) return Fail(fmt::format("no active object {}", target));
-    const auto* area = object->Get<engine::TapArea>();
-    if (!area || !area->isActiveAndEnabled()) return Fail(fmt::format("{} takes no taps", target));
-    const engine::Vec2 at = object->ToWorld(area->centre);
+    return TapObject(*object);
+}
+
+json Driver::TapObject(engine::Object& object) {
+    engine::Scene& scene = app_->scene();
+    const auto* area = object.Get<engine::TapArea>();
+    if (!object.activeInHierarchy() || !area || !area->isActiveAndEnabled())
+        return Fail(fmt::format("{} takes no taps", object.Path()));
+    const engine::Vec2 at = object.ToWorld(area->centre);
     const engine::TapArea* hit = scene.HitTest(at);
     if (hit != area)
-        return Fail(fmt::format("a tap on {} would land on {}", target, hit ? hit->object().Path() : "nothing"));
+        return Fail(fmt::format("a tap on {} would land on {}", object.Path(), hit ? hit->object().Path() : "nothing"));
     return Touch(at);
 }
 
