@@ -14,6 +14,7 @@
 #include "platform/desktop/tcp_ping.h"
 #include "platform/sandbox/sandbox_notices.h"
 #include "scene/game_scene.h"
+#include "table/level_file.h"
 
 namespace app {
 namespace {
@@ -96,9 +97,13 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
     // The interface's texts, one file a language; the start gate picks the language.
     if (const auto texts = content / "text"; std::filesystem::is_directory(texts))
         engine::Localization::Instance().LoadFolder(texts);
+    // Every level is checked before the game starts; a faulty file stops it with the file, level and card.
+    const std::filesystem::path levels =
+        options.levels.empty() ? content / "levels" : std::filesystem::path(options.levels);
+    table::LevelBook book = table::LoadLevels(levels);
     scene_ = std::make_unique<engine::Scene>(assets);
     scene_->SetAudio(audio);
-    scene::BuildGameScene(*scene_, settings_);
+    scene::BuildGameScene(*scene_, settings_, std::move(book));
 }
 
 App::~App() {

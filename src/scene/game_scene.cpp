@@ -7,6 +7,7 @@
 #include "core/windows/add_window.h"
 #include "engine/panel.h"
 #include "scene/player_store.h"
+#include "scene/table/level_screen.h"
 #include "scene/windows/loading_window.h"
 #include "scene/windows/services_message_window.h"
 
@@ -49,7 +50,7 @@ void BuildRemoteLogger(engine::Scene& scene, const core::Settings& settings) {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, const core::Settings& settings) {
+void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table::LevelBook levels) {
     // First, so that the log of everything built after it reaches the endpoint.
     BuildRemoteLogger(scene, settings);
     scene.Create("EventManager").Add<core::EventManager>();
@@ -58,6 +59,7 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings) {
     // Before the store, which then outlives it at the app's end, when the manager resets the promotion counter.
     BuildGameManager(scene, settings, BuildLoadingWindow(root));
     BuildPlayerStore(scene, settings).servicesMessageWindow = ServicesMessageWindow();
+    BuildLevelScreen(root, std::move(levels));
 }
 
 }  // namespace scene

@@ -163,6 +163,8 @@ void LevelTest::BuildScreen() {
     Level& screen = *level_;
     screen.card = {"Card", BuildCard};
     screen.HUD = {"HUD", BuildFloatingPoints};
+    for (auto* under : {&screen.drop, &screen.dropTrack, &screen.ledyBirdTrack})
+        *under = {"Track", [](engine::Object& track) { track.Add<engine::Sprite>("track"); }};
     screen.scaleCards = {1, 1, 1};
     screen.startXPutCards = -540;
     screen.startYPutCards = 700;
