@@ -92,6 +92,18 @@ TEST_F(Surprises, WhileAStealRunsNothingOnTheTableTakesATapAndTheEndTestWaits) {
     EXPECT_EQ(level().currentCard, 4);
 }
 
+TEST_F(Surprises, TheEndTestGivesNoVerdictUntilTheLastStolenCardHasLanded) {
+    StealRule(1);
+    DealAndSettle({Row({N::Card4Red, N::Card9Red}, N::Card3Red, {N::CardKBlack})});
+    MakeSurprise(0, SurpriseCard::Steal);
+    TapCard(0);
+    RunFor(0.25);  // the surprise card has landed, the stolen King is turning
+    EXPECT_EQ(level().countPackCard, 0);
+    EXPECT_EQ(level().attempt.stage(), Attempt::Stage::Open) << "no verdict while the King turns";
+    RunFor(1);
+    EXPECT_EQ(level().attempt.stage(), Attempt::Stage::OutOfMoves) << "the 10 does not fit the King";
+}
+
 TEST_F(Surprises, TheFirstStealRuleWithACountDecidesHowManyCardsGo) {
     surprises->packs = {PackObject{.description = "", .num = 1, .cards = {}}};
     surprises->packs[0].cards = {{SurpriseCard::Mix, 1, 0, 5},

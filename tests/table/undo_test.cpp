@@ -104,6 +104,31 @@ TEST_F(Undo, BonusCardsGoBackAndThePileShowsWhatItShowedBefore) {
     EXPECT_TRUE(level().bonusCardsLevel[0]->Get<engine::Button>()->isEnabled);
 }
 
+TEST_F(Undo, TheDrawThatPutThePileCardAsideGoesBackAndTheCardAsideReturnsToThePile) {
+    DealAndSettle({Row({N::Card4Red, N::Card9Red}, N::Card3Red, {N::Card9Black, N::Card8Black})});
+    // As the aside magic card does: the pile card goes into the aside slot and the top stock card turns up.
+    engine::Object& slot = screen().AddChild("MagicBackupCard");
+    engine::Object& aside = CardObject(2);
+    undo->Save(level().currentPackCard, LocationCard::DeferCard);
+    aside.SetParent(&slot);
+    level().backupCard = 2;
+    level().backupCardObj = aside.ref();
+    level().deferred = true;
+    level().ResetSteps();
+    CardOf(level().currentPackCard).StartPageFlip();
+    RunFor(MOVE_SECONDS);
+    ASSERT_EQ(level().currentCard, 3);
+    Confirm();
+    EXPECT_EQ(level().currentCard, 2);
+    EXPECT_EQ(aside.parent(), scene().Find(Level::CONTENT));
+    EXPECT_EQ(aside.localPosition(), (engine::Vec3{level().positionRightCards.x, level().positionRightCards.y, 0}));
+    EXPECT_EQ(level().backupCard, -1);
+    EXPECT_FALSE(level().deferred);
+    EXPECT_EQ(level().currentPackCard, 3);
+    EXPECT_EQ(SpriteOf(CardObject(3)), "CardBack");
+    EXPECT_EQ(level().countPackCard, 2);
+}
+
 TEST_F(Undo, AMoveThatCannotBeTakenBackWipesTheHistory) {
     const struct {
         StateCard state;
