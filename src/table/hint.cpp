@@ -3,6 +3,7 @@
 #include "core/events/event_manager.h"
 #include "core/events/server_result_event.h"
 #include "engine/object.h"
+#include "engine/scene.h"
 #include "engine/tweens.h"
 #include "table/level.h"
 
@@ -12,6 +13,10 @@ namespace {
 constexpr int FIRST_LEVEL = 0;
 
 }  // namespace
+
+void Hint::Awake() {
+    sceneAlpha_ = object().alpha();
+}
 
 void Hint::OnEnable() {
     core::EventManager::StartListening(core::ServerResultEvent::SkipHintsOnClick,
@@ -27,6 +32,9 @@ void Hint::OnDisable() {
     core::EventManager::StopListening(core::ServerResultEvent::SkipHintsOnClick,
                                       core::Listener(*this, &Hint::SkipHints));
     hiding_.reset();
+    // A level left before its hint went must not show the hint on the next one, whose fade never comes.
+    scene().tweens().Stop(object(), engine::TweenProperty::Alpha);
+    object().SetAlpha(sceneAlpha_);
 }
 
 engine::Routine Hint::HideHint(bool InstantClose) {

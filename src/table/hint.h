@@ -24,11 +24,14 @@ class Hint : public engine::Component {
     void SkipHints();
 
   protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
   private:
     std::optional<engine::RoutineId> hiding_;
+    /// The overlay's alpha as the scene made it, which it takes back when the screen is left.
+    float sceneAlpha_ = 0;
 };
 
 }  // namespace table

@@ -54,5 +54,17 @@ TEST_F(FirstLevelHint, OnAnotherLevelItStaysAsItIsUntilASkipFadesIt) {
     EXPECT_FLOAT_EQ(Alpha(), 0);
 }
 
+// Mend: leaving the first level before its hint has gone would leave it over every later level.
+TEST_F(FirstLevelHint, LeavingTheFirstLevelTakesItsHintAway) {
+    Deal(levels, 1);
+    RunFor(2);
+    EXPECT_FLOAT_EQ(Alpha(), 1);
+    level().ClearLevel(true);
+    screen().SetActive(false);
+    Deal(levels, 2);
+    RunFor(11);
+    EXPECT_FLOAT_EQ(Alpha(), 0);
+}
+
 }  // namespace
 }  // namespace table::testing

@@ -32,6 +32,8 @@ constexpr int REQUEST_WAIT_ROUNDS = 400;
 /// Screenshots are taken at a phone's size unless the driver is told otherwise.
 constexpr int SHOT_WIDTH = 576;
 constexpr int SHOT_HEIGHT = 1024;
+constexpr int MIN_SHOT_SIDE = 16;
+constexpr int MAX_SHOT_SIDE = 4096;
 
 json Fail(std::string error) {
     return {{"ok", false}, {"error", std::move(error)}};
@@ -253,9 +255,33 @@ json Driver::Logs() {
     return {{"ok", true}, {"lines", std::move(lines)}};
 }
 
-json Driver::Shot(const std::string& file) {
-    canvas_->Paint(app_->scene().drawList());
-    canvas_->SavePng(file);
+json Driver::Shot(const std::string& argument) {
+    // "shot FILE" at a phone's size, or "shot FILE 360x640" at another.
+    std::string file = argument;
+    int width = SHOT_WIDTH, height = SHOT_HEIGHT;
+    if (const auto space = argument.rfind(' '); space != std::string::npos) {
+        const std::string_view size = std::string_view(argument).substr(space + 1);
+        const auto cross = size.find('x');
+        int w = 0, h = 0;
+        const bool parsed = cross != std::string_view::npos &&
+                            std::from_chars(size.data(), size.data() + cross, w).ec == std::errc() &&
+                            std::from_chars(size.data() + cross + 1, size.data() + size.size(), h).ec == std::errc();
+        if (parsed) {
+            if (w < MIN_SHOT_SIDE || h < MIN_SHOT_SIDE || w > MAX_SHOT_SIDE || h > MAX_SHOT_SIDE)
+                return Fail("a shot is from 16 to 4096 pixels a side");
+            file = argument.substr(0, space);
+            width = w;
+            height = h;
+        }
+    }
+    if (width == SHOT_WIDTH && height == SHOT_HEIGHT) {
+        canvas_->Paint(app_->scene().drawList());
+        canvas_->SavePng(file);
+        return Ok();
+    }
+    platform::desktop::OffscreenCanvas canvas(*assets_, width, height);
+    canvas.Paint(app_->scene().drawList());
+    canvas.SavePng(file);
     return Ok();
 }
 

@@ -12,12 +12,12 @@
 namespace scene {
 namespace {
 
-constexpr engine::Vec2 HINT_AT{40, -318};
+constexpr engine::Vec2 HINT_AT{40, -262};
 constexpr engine::Vec2 PANEL_SIZE{900, 236};
 constexpr engine::Vec2 TEXT_AT{-60, 8};
 constexpr engine::Vec2 TEXT_BOX{640, 180};
 constexpr float TEXT_SIZE = 46;
-constexpr engine::Vec2 POINTER_AT{-340, -120};
+constexpr engine::Vec2 POINTER_AT{-340, -150};
 constexpr engine::Vec2 POINTER_SIZE{96, 96};
 constexpr engine::Vec2 SKIP_AT{330, 0};
 constexpr engine::Vec2 SKIP_SIZE{190, 120};

@@ -72,14 +72,20 @@ engine::Label& AddText(engine::Object& parent, std::string name, theme::Words wo
     return label;
 }
 
+/// Numbers in the body face, whose figures all stand on the line: the title face's 1 reads as an I.
+engine::Label& AddNumber(engine::Object& parent, std::string name, theme::TextStyle style, float size, engine::Vec2 at,
+                         std::string text = "") {
+    engine::Label& label = AddText(parent, std::move(name), theme::Words::Text(std::move(text)), style, size, at);
+    label.font = engine::Font::Body;
+    return label;
+}
+
 void AddLives(engine::Object& header) {
     AddSprite(header, "Bottle", "bottle_5", BOTTLE_SIZE, {BOTTLE_X, TOP_ROW_Y}, level_depth::HEADER_TOP);
     engine::Button& plus = AddRoundButton(header, "LifeButton", "plus_button", {PLUS_X, TOP_ROW_Y});
     plus.disabledSprite = "plus_button_disabled";
     // Hidden until the lives are first drawn.
-    AddText(header, "LifeLabel1", theme::Words::Text(""), theme::TextStyle::OnPicture, COUNTDOWN_SIZE, COUNTDOWN_AT)
-        .object()
-        .SetAlpha(0);
+    AddNumber(header, "LifeLabel1", theme::TextStyle::OnPicture, COUNTDOWN_SIZE, COUNTDOWN_AT).object().SetAlpha(0);
     AddText(header, "LifeFull", theme::Words::Key("Lives/Full"), theme::TextStyle::OnPicture, COUNTDOWN_SIZE,
             COUNTDOWN_AT)
         .object()
@@ -99,8 +105,8 @@ void AddCaption(engine::Object& header) {
 
 void AddGold(engine::Object& header) {
     AddSprite(header, "GoldIcon", "gold_bar", GOLD_ICON_SIZE, GOLD_ICON_AT, level_depth::HEADER_TOP);
-    AddText(header, "MoneyLabel", theme::Words::Text(""), theme::TextStyle::OnPicture, GOLD_SIZE, GOLD_LABEL_AT)
-        .alignment = engine::Alignment::Left;
+    AddNumber(header, "MoneyLabel", theme::TextStyle::OnPicture, GOLD_SIZE, GOLD_LABEL_AT).alignment =
+        engine::Alignment::Left;
 }
 
 void AddStar(engine::Object& header, std::string name, float x) {
@@ -115,8 +121,7 @@ void AddStar(engine::Object& header, std::string name, float x) {
 void AddStarBar(engine::Object& header) {
     engine::Object& plate = AddSprite(header, "ScorePlate", "badge_gold", SCORE_PLATE, SCORE_AT, level_depth::HEADER);
     plate.Get<engine::Sprite>()->type = engine::SpriteType::Sliced;
-    engine::Label& score =
-        AddText(header, "ScoreLabel", theme::Words::Text("0"), theme::TextStyle::Title, SCORE_SIZE, SCORE_AT);
+    engine::Label& score = AddNumber(header, "ScoreLabel", theme::TextStyle::Title, SCORE_SIZE, SCORE_AT, "0");
     score.color = theme::colour::DARK_WOOD;
 
     engine::Object& bar = header.AddChild("LevelProgressBar");

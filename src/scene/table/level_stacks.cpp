@@ -9,6 +9,7 @@
 #include "scene/table/card_templates.h"
 #include "scene/table/level_parts.h"
 #include "scene/table/level_screen.h"
+#include "scene/table/reflow_row.h"
 #include "scene/theme/label.h"
 #include "scene/theme/theme.h"
 #include "table/level.h"
@@ -68,6 +69,8 @@ void AddCount(engine::Object& window, std::string badgeName, std::string label, 
     engine::Label& number = theme::AddLabel(badge, std::move(label), theme::Words::Text("0"), theme::TextStyle::Title,
                                             COUNT_SIZE, {BADGE_SIZE.x - 20, BADGE_SIZE.y});
     number.wrap = false;
+    // The body face's figures: the title face's 1 reads as an I.
+    number.font = engine::Font::Body;
     number.color = theme::colour::DARK_WOOD;
     Place(number.object(), {0, NUMBER_Y}, level_depth::HEADER_TOP);
 }
@@ -89,6 +92,7 @@ void AddRow(engine::Object& window, std::string name, float y, const auto& butto
     engine::Object& row = window.AddChild(std::move(name));
     Place(row, {0, y}, level_depth::HEADER);
     row.Add<engine::Table>(0, ROW_PADDING);
+    row.Add<ReflowRow>();
     for (const BoosterButton& entry : buttons) {
         engine::Object& button = AddRoundButton(row, entry.name, "booster_button", BOOSTER_SIZE, level_depth::HEADER);
         engine::Object& icon = button.AddChild("Icon");
@@ -117,6 +121,7 @@ void AddUndo(engine::Object& window, table::Level& level) {
     engine::Label& amount = theme::AddLabel(price, std::string(table::UndoMove::UNDO_PRICE), theme::Words::Text(""),
                                             theme::TextStyle::OnPicture, PRICE_TEXT_SIZE);
     amount.wrap = false;
+    amount.font = engine::Font::Body;
     Place(amount.object(), {12, 2}, level_depth::HEADER_TOP + 1);
 }
 
