@@ -123,6 +123,18 @@ TEST_F(Hud, ThePromotionTimersAreAskedForAgainEveryThreeHundredTicks) {
     EXPECT_EQ(level().actSecondsTimerListener, 0);
 }
 
+// Mend: each redraw of the promotion countdown leaves one loop counting it down.
+TEST_F(Hud, RedrawsOfThePromotionCountdownLeaveOneLoop) {
+    DealARow();
+    for (int redraw = 0; redraw < 3; ++redraw) {
+        level().actData = false;
+        store().action_timer = 5000;
+        Frames(1);
+    }
+    Ticks(10);
+    EXPECT_EQ(level().actSecondsTimer, 4990);
+}
+
 class ShownTutorial : public LevelTutorial {
   public:
     bool byCard = false;
