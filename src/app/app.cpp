@@ -17,6 +17,7 @@
 #include "scene/languages.h"
 #include "server/fronts/in_process_ping.h"
 #include "server/fronts/stand_in.h"
+#include "table/level_file.h"
 
 namespace app {
 namespace {
@@ -112,9 +113,13 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
         engine::Localization::Instance().LoadFolder(texts);
         scene::LoadTermStore(texts);
     }
+    // Every level is checked before the game starts; a faulty file stops it with the file, level and card.
+    const std::filesystem::path levels =
+        options.levels.empty() ? content / "levels" : std::filesystem::path(options.levels);
+    table::LevelBook book = table::LoadLevels(levels);
     scene_ = std::make_unique<engine::Scene>(assets);
     scene_->SetAudio(audio);
-    scene::BuildGameScene(*scene_, settings_);
+    scene::BuildGameScene(*scene_, settings_, std::move(book));
 }
 
 App::~App() {

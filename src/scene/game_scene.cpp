@@ -9,6 +9,7 @@
 #include "scene/player_store.h"
 #include "scene/screens/shell_screens.h"
 #include "scene/server_client.h"
+#include "scene/table/level_screen.h"
 #include "scene/windows/loading_window.h"
 #include "scene/windows/services_message_window.h"
 
@@ -51,7 +52,7 @@ void BuildRemoteLogger(engine::Scene& scene, const core::Settings& settings) {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, const core::Settings& settings) {
+void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table::LevelBook levels) {
     // First, so that the log of everything built after it reaches the endpoint.
     BuildRemoteLogger(scene, settings);
     scene.Create("EventManager").Add<core::EventManager>();
@@ -63,6 +64,7 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings) {
     store.servicesMessageWindow = ServicesMessageWindow();
     BuildServerClient(scene, settings, store);
     BuildShellScreens(scene, menuRoot);
+    BuildLevelScreen(root, std::move(levels));
 }
 
 }  // namespace scene

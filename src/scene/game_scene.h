@@ -3,9 +3,11 @@
 /// screens that live under them, with their fields filled from the settings.
 #include "core/settings.h"
 #include "engine/scene.h"
+#include "table/level_file.h"
 
 namespace scene {
 
-void BuildGameScene(engine::Scene& scene, const core::Settings& settings);
+/// `levels` are every level record and the surprise rules of each location, as the level files hold them.
+void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table::LevelBook levels = {});
 
 }  // namespace scene

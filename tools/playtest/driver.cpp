@@ -16,7 +16,9 @@
 #include "platform/desktop/baked_assets.h"
 #include "platform/desktop/downloaded_pictures.h"
 #include "platform/desktop/offscreen_canvas.h"
+#include "table/level.h"
 #include "tools/playtest/player_fields.h"
+#include "tools/playtest/table_commands.h"
 
 namespace playtest {
 namespace {
@@ -30,6 +32,8 @@ constexpr int REQUEST_WAIT_ROUNDS = 400;
 /// Screenshots are taken at a phone's size unless the driver is told otherwise.
 constexpr int SHOT_WIDTH = 576;
 constexpr int SHOT_HEIGHT = 1024;
+constexpr int MIN_SHOT_SIDE = 16;
+constexpr int MAX_SHOT_SIDE = 4096;
 
 json Fail(std::string error) {
     return {{"ok", false}, {"error", std::move(error)}};
@@ -151,6 +155,31 @@ json Driver::Run(std::string_view line) {
             answer["ok"] = true;
             return answer;
         }
+        if (command == "table") {
+            const table::Level* screen = LevelScreen(app_->scene());
+            if (!screen) return Fail("no level screen");
+            json answer = TableFields(*screen);
+            answer["ok"] = true;
+            return answer;
+        }
+        if (command == "card" || command == "bonus") {
+            const auto index = Number(argument);
+            const table::Level* screen = LevelScreen(app_->scene());
+            if (!index || !screen) return Fail(fmt::format("{} takes a card number on a level screen", command));
+            engine::Object* card = CardObject(*screen, static_cast<int>(*index), command == "bonus");
+            if (!card) return Fail(fmt::format("no {} {}", command, argument));
+            return TapObject(*card);
+        }
+        if (command == "level") {
+            const auto number = Number(argument);
+            table::Level* screen = LevelScreen(app_->scene());
+            if (!number || !screen) return Fail("level takes a level number on a level screen");
+            if (*number < 1 || *number > static_cast<double>(screen->Levels.size()))
+                return Fail(fmt::format("no level {}", argument));
+            DealLevel(app_->scene(), *screen, static_cast<int>(*number));
+            Step();
+            return Ok();
+        }
         if (command == "log") return Logs();
         if (command == "shot") {
             if (argument.empty()) return Fail("shot takes a file name");
@@ -163,15 +192,20 @@ json Driver::Run(std::string_view line) {
 }
 
 json Driver::Tap(std::string_view target) {
-    engine::Scene& scene = app_->scene();
-    engine::Object* object = scene.Find(target);
+    engine::Object* object = app_->scene().Find(target);
     if (!object) return Fail(fmt::format("no active object {}", target));
-    const auto* area = object->Get<engine::TapArea>();
-    if (!area || !area->isActiveAndEnabled()) return Fail(fmt::format("{} takes no taps", target));
-    const engine::Vec2 at = object->ToWorld(area->centre);
+    return TapObject(*object);
+}
+
+json Driver::TapObject(engine::Object& object) {
+    engine::Scene& scene = app_->scene();
+    const auto* area = object.Get<engine::TapArea>();
+    if (!object.activeInHierarchy() || !area || !area->isActiveAndEnabled())
+        return Fail(fmt::format("{} takes no taps", object.Path()));
+    const engine::Vec2 at = object.ToWorld(area->centre);
     const engine::TapArea* hit = scene.HitTest(at);
     if (hit != area)
-        return Fail(fmt::format("a tap on {} would land on {}", target, hit ? hit->object().Path() : "nothing"));
+        return Fail(fmt::format("a tap on {} would land on {}", object.Path(), hit ? hit->object().Path() : "nothing"));
     return Touch(at);
 }
 
@@ -221,9 +255,33 @@ json Driver::Logs() {
     return {{"ok", true}, {"lines", std::move(lines)}};
 }
 
-json Driver::Shot(const std::string& file) {
-    canvas_->Paint(app_->scene().drawList());
-    canvas_->SavePng(file);
+json Driver::Shot(const std::string& argument) {
+    // "shot FILE" at a phone's size, or "shot FILE 360x640" at another.
+    std::string file = argument;
+    int width = SHOT_WIDTH, height = SHOT_HEIGHT;
+    if (const auto space = argument.rfind(' '); space != std::string::npos) {
+        const std::string_view size = std::string_view(argument).substr(space + 1);
+        const auto cross = size.find('x');
+        int w = 0, h = 0;
+        const bool parsed = cross != std::string_view::npos &&
+                            std::from_chars(size.data(), size.data() + cross, w).ec == std::errc() &&
+                            std::from_chars(size.data() + cross + 1, size.data() + size.size(), h).ec == std::errc();
+        if (parsed) {
+            if (w < MIN_SHOT_SIDE || h < MIN_SHOT_SIDE || w > MAX_SHOT_SIDE || h > MAX_SHOT_SIDE)
+                return Fail("a shot is from 16 to 4096 pixels a side");
+            file = argument.substr(0, space);
+            width = w;
+            height = h;
+        }
+    }
+    if (width == SHOT_WIDTH && height == SHOT_HEIGHT) {
+        canvas_->Paint(app_->scene().drawList());
+        canvas_->SavePng(file);
+        return Ok();
+    }
+    platform::desktop::OffscreenCanvas canvas(*assets_, width, height);
+    canvas.Paint(app_->scene().drawList());
+    canvas.SavePng(file);
     return Ok();
 }
 

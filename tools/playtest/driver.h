@@ -42,6 +42,7 @@ class Driver {
 
   private:
     nlohmann::json Tap(std::string_view target);
+    nlohmann::json TapObject(engine::Object& object);
     nlohmann::json Touch(engine::Vec2 at);
     nlohmann::json SceneObjects();
     nlohmann::json Shot(const std::string& file);

@@ -1,11 +1,12 @@
 #pragma once
 /// The level screen as the window framework sees it: its give-up flag, the level in play and the end of an
-/// attempt. The screen itself lives with the card table, on the object "LevelWindow".
-#include "engine/component.h"
+/// attempt. It shows the player's gold too. The screen itself lives with the card table, on the object
+/// "LevelWindow".
+#include "core/roles/gold_display.h"
 
 namespace core {
 
-class LevelScreen : public engine::Component {
+class LevelScreen : public GoldDisplay {
   public:
     /// Set when the player leaves the level through its exit window.
     bool exitLevel = false;

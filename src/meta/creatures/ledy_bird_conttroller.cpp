@@ -1,0 +1,44 @@
+#include "meta/creatures/ledy_bird_conttroller.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/widgets/layout/trigger_area.h"
+#include "platform/services.h"
+
+namespace meta {
+namespace {
+
+constexpr float DEGREES_PER_RADIAN = 180 / std::numbers::pi_v<float>;
+/// The sprite looks up the screen at no rotation, so a heading of 0 crawls upwards.
+constexpr float UP = 90;
+
+}  // namespace
+
+void LedyBirdConttroller::Start() {
+    heading = static_cast<float>(platform::Services::Current().random->Range(0, HEADINGS));
+    if (engine::Object* area = scene().FindWithTag(LEVEL_AREA_TAG))
+        if (auto* trigger = area->Get<engine::TriggerArea>())
+            trigger->onExit.push_back([self = object().ref()](engine::Object& left) {
+                if (self && &left == self.TryGet()) self->Destroy();
+            });
+}
+
+void LedyBirdConttroller::Update() {
+    engine::Object& self = object();
+    age_ += clock().deltaTime();
+    if (age_ >= LIFETIME_SECONDS) {
+        self.Destroy();
+        return;
+    }
+    const float rotation = self.localRotation() + (heading - self.localRotation()) * TURN_FACTOR;
+    self.SetLocalRotation(rotation);
+    const float radians = (rotation + UP) / DEGREES_PER_RADIAN;
+    const float step = SPEED * self.localScale().x * static_cast<float>(clock().deltaTime());
+    const engine::Vec3 at = self.localPosition();
+    self.SetLocalPosition({at.x + std::cos(radians) * step, at.y + std::sin(radians) * step, at.z});
+}
+
+}  // namespace meta
