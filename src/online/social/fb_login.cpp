@@ -1,0 +1,39 @@
+#include "online/social/fb_login.h"
+
+#include "core/player/social_manager.h"
+#include "core/windows/window_animation.h"
+#include "engine/scene.h"
+#include "platform/social_network.h"
+
+namespace online {
+
+void FB_Login::OnEnable() {
+    UpdateFBButtonsState();
+}
+
+void FB_Login::Update() {
+    // While the social network's own screen covers the game, game time stands still and the key is that screen's.
+    // A press while the window slides out closes it again, which changes nothing.
+    if (BackKeyPressed() && clock().timeScale() > 0) Exit();
+}
+
+void FB_Login::UpdateFBButtonsState() {
+    const platform::SocialNetwork* social = core::SocialManager::Social();
+    const bool signedIn = social && social->IsLoggedIn();
+    if (engine::Object* logIn = logInBtn.TryGet()) logIn->SetActive(!signedIn);
+    if (engine::Object* logOut = logOutBtn.TryGet()) logOut->SetActive(signedIn);
+}
+
+void FB_Login::LoginFB() {
+    if (core::SocialManager* store = core::SocialManager::Instance) store->LoginFB();
+}
+
+void FB_Login::LogOut() {
+    if (core::SocialManager* store = core::SocialManager::Instance) store->LogoutFB();
+}
+
+void FB_Login::Exit() {
+    if (auto* window = object().GetInParent<core::WindowAnimation>()) window->CloseWindow(true);
+}
+
+}  // namespace online
