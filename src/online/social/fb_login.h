@@ -9,7 +9,9 @@ namespace online {
 
 class FB_Login : public core::SocialLoginWindow {
   public:
+    /// Shown while nobody is signed in: the log-in button, or a group that holds it with its words.
     engine::Ref<engine::Object> logInBtn;
+    /// Shown while someone is signed in.
     engine::Ref<engine::Object> logOutBtn;
 
     void UpdateFBButtonsState() override;

@@ -1,7 +1,7 @@
 #pragma once
 /// The people of the stand-in social network: the sample player whom anyone may sign in as, and their friends.
 /// The pictures are addresses on a reserved domain that never resolves; each ends in the file name of one of the
-/// game's built-in avatars, which is also the sprite the sign-in dialog shows.
+/// game's built-in avatars, so that the game server can give the player that avatar.
 #include <span>
 #include <string>
 
@@ -11,7 +11,7 @@ struct SamplePerson {
     std::string id;
     std::string firstName;
     std::string lastName;
-    /// The built-in avatar's sprite name, as "avatar7".
+    /// The built-in avatar's name, as "avatar7".
     std::string avatar;
 
     std::string PictureAddress() const;

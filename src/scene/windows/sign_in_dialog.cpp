@@ -16,21 +16,24 @@ namespace {
 /// Over every window of the game, as the social network's own screen would be.
 constexpr int PANEL_DEPTH = theme::WINDOW_PANEL_DEPTH + 10;
 constexpr engine::Vec2 CARD_SIZE{940, 1240};
+/// The stand-in's own picture of its sample player.
+constexpr const char* PROFILE_PICTURE = "sample_profile";
 constexpr float TEXT_WIDTH = 780;
 
 constexpr float TITLE_Y = 500;
 constexpr float TITLE_SIZE = 64;
+constexpr float TITLE_HEIGHT = 80;
 constexpr float STAND_IN_Y = 410;
 constexpr float STAND_IN_SIZE = 40;
-constexpr float AVATAR_Y = 250;
-constexpr float AVATAR_SIZE = 200;
+constexpr float PICTURE_Y = 250;
+constexpr float PICTURE_SIZE = 200;
 constexpr float NAME_Y = 110;
 constexpr float NAME_SIZE = 56;
 constexpr float TEXT_Y = -60;
-constexpr float TEXT_SIZE = 38;
+constexpr float TEXT_SIZE = 40;
 constexpr float TEXT_HEIGHT = 240;
 constexpr float PERMISSIONS_Y = -230;
-constexpr float PERMISSIONS_SIZE = 34;
+constexpr float PERMISSIONS_SIZE = 36;
 constexpr float SIGN_IN_Y = -380;
 constexpr float CANCEL_Y = -530;
 constexpr engine::Vec2 SIGN_IN_SIZE{760, 152};
@@ -73,16 +76,17 @@ engine::Object& OpenSignInDialog(engine::Scene& scene, std::function<void(bool a
     paper.type = engine::SpriteType::Sliced;
 
     const platform::SamplePerson& player = platform::SamplePlayer();
-    AddText(card, "Title", theme::Words::Key("SignInDialogTitle"), theme::TextStyle::Title, TITLE_SIZE, TITLE_Y);
+    // One line that shrinks to fit, so that the line below stays clear.
+    AddText(card, "Title", theme::Words::Key("SignInDialogTitle"), theme::TextStyle::Title, TITLE_SIZE, TITLE_Y,
+            TITLE_HEIGHT)
+        .wrap = false;
     AddText(card, "StandIn", theme::Words::Key("SignInDialogStandIn"), theme::TextStyle::Title, STAND_IN_SIZE,
             STAND_IN_Y)
         .color = theme::colour::BERRY_RED;
-    if (scene.assets().Sprite(player.avatar)) {
-        engine::Object& avatar = card.AddChild("Avatar");
-        avatar.SetDepth(theme::depth::CONTENT);
-        avatar.SetLocalPosition({0, AVATAR_Y, 0});
-        avatar.Add<engine::Sprite>(player.avatar, engine::Vec2{AVATAR_SIZE, AVATAR_SIZE});
-    }
+    engine::Object& picture = card.AddChild("Picture");
+    picture.SetDepth(theme::depth::CONTENT);
+    picture.SetLocalPosition({0, PICTURE_Y, 0});
+    picture.Add<engine::Sprite>(PROFILE_PICTURE, engine::Vec2{PICTURE_SIZE, PICTURE_SIZE});
     AddText(card, "Name", theme::Words::Text(player.firstName + " " + player.lastName), theme::TextStyle::Title,
             NAME_SIZE, NAME_Y);
     AddText(card, "Text", theme::Words::Key("SignInDialogText"), theme::TextStyle::Body, TEXT_SIZE, TEXT_Y,

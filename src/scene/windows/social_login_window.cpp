@@ -24,24 +24,29 @@ void Build(engine::Object& root) {
     auto& login = root.Add<online::FB_Login>();
     const engine::Ref<online::FB_Login> self = engine::RefTo(login);
 
-    engine::Label& text = theme::AddLabel(parts.content, "Text", theme::Words::Key("SocialLoginText"),
-                                          theme::TextStyle::Body, TEXT_SIZE, {parts.contentSize.x, TEXT_HEIGHT});
-    text.object().SetLocalPosition({0, TEXT_Y - RIBBON_CLEARANCE / 2, 0});
-
-    engine::Button& logIn = theme::AddButton(parts.content, "LogInButton", theme::ButtonStyle::Main,
-                                             theme::Words::Key("SocialLogIn"), BUTTON_SIZE);
-    logIn.object().SetLocalPosition({0, BUTTON_Y, 0});
+    // Each state shows its own words above its button; the window switches the two groups.
+    const auto state = [&](const char* name, const char* textKey, const char* buttonName, theme::ButtonStyle style,
+                           const char* buttonKey) -> engine::Button& {
+        engine::Object& group = parts.content.AddChild(name);
+        engine::Label& text = theme::AddLabel(group, "Text", theme::Words::Key(textKey), theme::TextStyle::Body,
+                                              TEXT_SIZE, {parts.contentSize.x, TEXT_HEIGHT});
+        text.object().SetLocalPosition({0, TEXT_Y - RIBBON_CLEARANCE / 2, 0});
+        engine::Button& button = theme::AddButton(group, buttonName, style, theme::Words::Key(buttonKey), BUTTON_SIZE);
+        button.object().SetLocalPosition({0, BUTTON_Y, 0});
+        return button;
+    };
+    engine::Button& logIn =
+        state("SignedOut", "SocialLoginText", "LogInButton", theme::ButtonStyle::Main, "SocialLogIn");
     logIn.onClick.push_back([self] {
         if (online::FB_Login* window = self.TryGet()) window->LoginFB();
     });
-    engine::Button& logOut = theme::AddButton(parts.content, "LogOutButton", theme::ButtonStyle::Other,
-                                              theme::Words::Key("SocialLogOut"), BUTTON_SIZE);
-    logOut.object().SetLocalPosition({0, BUTTON_Y, 0});
+    engine::Button& logOut =
+        state("SignedIn", "SocialLogoutText", "LogOutButton", theme::ButtonStyle::Other, "SocialLogOut");
     logOut.onClick.push_back([self] {
         if (online::FB_Login* window = self.TryGet()) window->LogOut();
     });
-    login.logInBtn = logIn.object().ref();
-    login.logOutBtn = logOut.object().ref();
+    login.logInBtn = logIn.object().parent()->ref();
+    login.logOutBtn = logOut.object().parent()->ref();
 
     parts.close->onClick.push_back([self] {
         if (online::FB_Login* window = self.TryGet()) window->Exit();
