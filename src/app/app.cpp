@@ -19,6 +19,8 @@
 #include "platform/sandbox/sandbox_social_network.h"
 #include "scene/game_scene.h"
 #include "scene/windows/sign_in_dialog.h"
+#include "server/fronts/in_process_ping.h"
+#include "server/fronts/stand_in.h"
 
 namespace app {
 namespace {
@@ -79,6 +81,16 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
         random_ = std::make_unique<platform::Random>(options.seed.value_or(TimeSeed()));
         services_.clock = clock_.get();
     }
+    if (settings_.String("server.address").empty()) {
+        // Without a server the stand-in answers in-process, with its accounts beside the player's own files.
+        standIn_ = std::make_unique<server::StandIn>(
+            content, data_->File(server::StandIn::ACCOUNTS_FILE), *services_.clock,
+            server::SharedSecrets{settings_.String("server.app_secret"), settings_.String("server.key"),
+                                  settings_.String("server.iv")},
+            *http_);
+        settings_.Set("server.address", std::string(server::InProcessServer::ADDRESS));
+        ping_ = std::make_unique<server::InProcessPing>();
+    }
     // No desktop has a phone's notice service; the stand-in writes what it would show into the data folder.
     notices_ =
         std::make_unique<platform::SandboxNotices>(data_->File(platform::SandboxNotices::FILE_NAME), *services_.clock);
@@ -96,7 +108,7 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
     services_.gameAnalytics = gameAnalytics_.get();
     services_.cloud = cloud_.get();
     services_.dataFolder = data_->Path();
-    services_.http = http_.get();
+    services_.http = &http();
     services_.ping = ping_.get();
     services_.links = links_.get();
     services_.preferences = preferences_.get();
@@ -129,6 +141,10 @@ App::~App() {
     installed_.reset();
 }
 
+platform::Http& App::http() {
+    return standIn_ ? standIn_->http() : *http_;
+}
+
 void App::SetAudio(engine::Audio& audio) {
     services_.audio = &audio;
     scene_->SetAudio(audio);
@@ -139,7 +155,7 @@ const std::filesystem::path& App::dataFolder() const {
 }
 
 void App::Frame(double seconds) {
-    http_->Poll();
+    http().Poll();
     ping_->Poll();
     social_->Poll();
     if (manualClock_) manualClock_->Advance(seconds);

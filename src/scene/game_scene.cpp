@@ -8,6 +8,7 @@
 #include "engine/panel.h"
 #include "scene/online_services.h"
 #include "scene/player_store.h"
+#include "scene/server_client.h"
 #include "scene/windows/loading_window.h"
 #include "scene/windows/services_message_window.h"
 
@@ -64,6 +65,7 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings) {
     core::SocialManager& store = BuildPlayerStore(scene, settings);
     store.servicesMessageWindow = ServicesMessageWindow();
     store.analytics = engine::RefTo<core::Analytics>(analytics);
+    BuildServerClient(scene, settings, store);
     BuildCloudServicesInit(scene);
 }
 

@@ -9,10 +9,12 @@
 #include <sstream>
 
 #include "core/game/game_manager.h"
+#include "core/player/social_manager.h"
 #include "core/settings.h"
 #include "engine/localization/localization.h"
 #include "engine/scene.h"
 #include "engine/widgets/drawing/label.h"
+#include "online/network_api.h"
 #include "scene/windows/social_login_window.h"
 #include "tools/playtest/driver.h"
 
@@ -85,6 +87,14 @@ TEST_F(SocialLoginJourney, SigningInOnTheStandInsDialogTurnsTheWindowsButtonInto
     driver.Run("wait 0.6");
     EXPECT_EQ(Find(driver, "SocialLoginWindow(Clone)"), nullptr);
 
+    // The game server took the social id as the account, and the login after it brought the friends in.
+    driver.Run("wait 2");
+    const core::SocialManager& store = *core::SocialManager::Instance;
+    EXPECT_EQ(store.UserId, "7100000000000001");
+    EXPECT_EQ(store.socialNet, "Facebook");
+    EXPECT_EQ(store.SocialData.count("7100000000000004"), 1u);
+    EXPECT_EQ(store.OwnProfile()->FirstName, "Rowan");
+
     // What the stand-ins would have sent is in the data folder, and no log line holds a secret of the settings.
     EXPECT_THAT(DataFile("social.jsonl"), HasSubstr(R"("event":"signedIn")"));
     EXPECT_THAT(DataFile("devtodev.jsonl"), HasSubstr(R"("name":"App launch")"));
@@ -92,10 +102,13 @@ TEST_F(SocialLoginJourney, SigningInOnTheStandInsDialogTurnsTheWindowsButtonInto
     const core::Settings& settings = driver.app().settings();
     const json log = driver.Run("log");
     ASSERT_FALSE(log["lines"].empty());
+    std::vector<std::string> secrets{online::NetworkApi::Instance->AuthKey};
     for (const char* key : {"server.app_secret", "server.key", "server.iv", "store.password", "store.salt",
-                            "analytics.devtodev_secret_key"}) {
-        SCOPED_TRACE(key);
-        const std::string secret = settings.String(key);
+                            "analytics.devtodev_secret_key"})
+        secrets.push_back(settings.String(key));
+    for (const std::string& secret : secrets) {
+        SCOPED_TRACE(secret);
+        ASSERT_FALSE(secret.empty());
         for (const auto& line : log["lines"]) {
             EXPECT_THAT(line["text"].get<std::string>(), Not(HasSubstr(secret)));
             EXPECT_NE(line["type"], "error") << line["text"];
