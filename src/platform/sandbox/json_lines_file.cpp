@@ -1,6 +1,5 @@
 #include "platform/sandbox/json_lines_file.h"
 
-#include <fstream>
 #include <system_error>
 
 namespace platform {
@@ -21,15 +20,21 @@ std::filesystem::path JsonLinesFile::previous() const {
 void JsonLinesFile::Append(const std::string& line) {
     const std::uintmax_t bytes = line.size() + 1;
     if (size_ > 0 && size_ + bytes > cap_) {
+        out_.close();
         std::error_code error;
         std::filesystem::rename(file_, previous(), error);
         if (error) throw RecordError("cannot move " + file_.string() + " aside: " + error.message());
         size_ = 0;
     }
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    if (!out) throw RecordError("cannot write " + file_.string());
+    if (!out_.is_open()) out_.open(file_, std::ios::app | std::ios::binary);
+    out_ << line << '\n';
+    out_.flush();
+    if (!out_) {
+        // Opened afresh at the next line, in case what stopped it has gone.
+        out_.close();
+        out_.clear();
+        throw RecordError("cannot write " + file_.string());
+    }
     size_ += bytes;
 }
 

@@ -5,6 +5,7 @@
 /// than the cap gets a file of its own).
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +33,8 @@ class JsonLinesFile {
     std::filesystem::path file_;
     std::uintmax_t cap_;
     std::uintmax_t size_ = 0;
+    /// Kept open between lines; each line is flushed, so that a crash loses none.
+    std::ofstream out_;
 };
 
 }  // namespace platform
