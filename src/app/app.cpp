@@ -18,6 +18,7 @@
 #include "platform/sandbox/sandbox_notices.h"
 #include "platform/sandbox/sandbox_social_network.h"
 #include "scene/game_scene.h"
+#include "scene/languages.h"
 #include "scene/windows/sign_in_dialog.h"
 #include "server/fronts/in_process_ping.h"
 #include "server/fronts/stand_in.h"
@@ -123,9 +124,12 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
                      settings_.String("app.application_id"), mode == Mode::Headless ? std::string() : SystemLanguage()};
     installed_ = std::make_unique<platform::Services::Install>(services_);
 
-    // The interface's texts, one file a language; the start gate picks the language.
-    if (const auto texts = content / "text"; std::filesystem::is_directory(texts))
+    // The interface's texts, one file a language; the start gate picks the language. The term store reads the
+    // same files under its own names of the languages.
+    if (const auto texts = content / "text"; std::filesystem::is_directory(texts)) {
         engine::Localization::Instance().LoadFolder(texts);
+        scene::LoadTermStore(texts);
+    }
     scene_ = std::make_unique<engine::Scene>(assets);
     scene_->SetAudio(audio);
     scene::BuildGameScene(*scene_, settings_);
@@ -158,6 +162,11 @@ void App::Frame(double seconds) {
     http().Poll();
     ping_->Poll();
     social_->Poll();
+    // The social network's screen, while it is up, takes the back key before the game hears it.
+    if (scene_->input().back && social_->SigningIn()) {
+        scene_->input().back = false;
+        if (!scene::CancelSignInDialog(*scene_)) social_->FinishSignIn(false);
+    }
     if (manualClock_) manualClock_->Advance(seconds);
     scene_->Frame(seconds);
 }

@@ -8,6 +8,7 @@
 #include "engine/panel.h"
 #include "scene/online_services.h"
 #include "scene/player_store.h"
+#include "scene/screens/shell_screens.h"
 #include "scene/server_client.h"
 #include "scene/windows/loading_window.h"
 #include "scene/windows/services_message_window.h"
@@ -57,7 +58,7 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings) {
     // First, so that the log of everything built after it reaches the endpoint.
     BuildRemoteLogger(scene, settings);
     scene.Create("EventManager").Add<core::EventManager>();
-    BuildRoot(scene, core::UI_ROOT_MAIN_MENU);
+    engine::Object& menuRoot = BuildRoot(scene, core::UI_ROOT_MAIN_MENU);
     engine::Object& root = BuildRoot(scene, core::UI_ROOT);
     online::DevtodevTarnwick& analytics = BuildAnalytics(scene, settings);
     // Before the store, which then outlives it at the app's end, when the manager resets the promotion counter.
@@ -66,6 +67,7 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings) {
     store.servicesMessageWindow = ServicesMessageWindow();
     store.analytics = engine::RefTo<core::Analytics>(analytics);
     BuildServerClient(scene, settings, store);
+    BuildShellScreens(scene, menuRoot);
     BuildCloudServicesInit(scene);
 }
 

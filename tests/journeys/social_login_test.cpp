@@ -61,31 +61,34 @@ class SocialLoginJourney : public ::testing::Test {
 TEST_F(SocialLoginJourney, SigningInOnTheStandInsDialogTurnsTheWindowsButtonIntoALogOut) {
     Driver driver(options_);
     driver.Run("wait 2");
-    ASSERT_NE(core::GameManager::Instance(), nullptr);
-    core::GameManager::Instance()->AddWindow(scene::SocialLoginWindow(), false);
+    // The start menu's log-in button opens the window.
+    ASSERT_TRUE(driver.Run("tap LogInButton")["ok"]);
     driver.Run("wait 0.6");
-    EXPECT_NE(Find(driver, "LogInButton"), nullptr);
-    EXPECT_EQ(Find(driver, "LogOutButton"), nullptr);
+    EXPECT_NE(Find(driver, "SocialLogInButton"), nullptr);
+    EXPECT_EQ(Find(driver, "SocialLogOutButton"), nullptr);
     Shot(driver, "social_login_window");
 
-    ASSERT_TRUE(driver.Run("tap LogInButton")["ok"]);
+    ASSERT_TRUE(driver.Run("tap SocialLogInButton")["ok"]);
     driver.Run("wait 0.3");
     EXPECT_EQ(Find(driver, "SignInButton")["tappable"], true);
     EXPECT_EQ(driver.app().scene().clock().timeScale(), 0) << "the game stands still under the network's screen";
     Shot(driver, "social_sign_in_dialog");
     // The window beneath takes no tap while the dialog is up.
-    EXPECT_FALSE(driver.Run("tap LogInButton")["ok"]);
+    EXPECT_FALSE(driver.Run("tap SocialLogInButton")["ok"]);
 
     ASSERT_TRUE(driver.Run("tap SignInButton")["ok"]);
     driver.Run("wait 0.5");
     EXPECT_EQ(Find(driver, "SignInDialog"), nullptr);
-    EXPECT_EQ(Find(driver, "LogInButton"), nullptr);
-    EXPECT_EQ(Find(driver, "LogOutButton")["tappable"], true);
+    EXPECT_EQ(Find(driver, "SocialLogInButton"), nullptr);
+    EXPECT_EQ(Find(driver, "SocialLogOutButton")["tappable"], true);
     Shot(driver, "social_login_window_signed_in");
 
+    // The back key closes the window and leaves the start menu.
     driver.Run("back");
     driver.Run("wait 0.6");
     EXPECT_EQ(Find(driver, "SocialLoginWindow(Clone)"), nullptr);
+    EXPECT_NE(Find(driver, "StartGameWindow"), nullptr);
+    EXPECT_FALSE(driver.app().QuitRequested());
 
     // The game server took the social id as the account, and the login after it brought the friends in.
     driver.Run("wait 2");
@@ -120,15 +123,15 @@ TEST_F(SocialLoginJourney, SigningInOnTheStandInsDialogTurnsTheWindowsButtonInto
 TEST_F(SocialLoginJourney, TheBackKeyCancelsTheDialogAndLeavesTheWindowOpen) {
     Driver driver(options_);
     driver.Run("wait 2");
-    core::GameManager::Instance()->AddWindow(scene::SocialLoginWindow(), false);
-    driver.Run("wait 0.6");
     ASSERT_TRUE(driver.Run("tap LogInButton")["ok"]);
+    driver.Run("wait 0.6");
+    ASSERT_TRUE(driver.Run("tap SocialLogInButton")["ok"]);
     driver.Run("wait 0.3");
     driver.Run("back");
     driver.Run("wait 0.5");
     EXPECT_EQ(Find(driver, "SignInDialog"), nullptr);
     EXPECT_NE(Find(driver, "SocialLoginWindow(Clone)"), nullptr);
-    EXPECT_EQ(Find(driver, "LogInButton")["tappable"], true);
+    EXPECT_EQ(Find(driver, "SocialLogInButton")["tappable"], true);
     EXPECT_EQ(driver.app().scene().clock().timeScale(), 1);
     bool cancelled = false;
     const json log = driver.Run("log");
@@ -144,9 +147,9 @@ TEST_F(SocialLoginJourney, EveryTextOfTheWindowAndTheDialogFitsItsBoxInEachLangu
     for (const char* language : {"English", "Russian"}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(engine::Localization::Instance().SetLanguage(language));
-        core::GameManager::Instance()->AddWindow(scene::SocialLoginWindow(), false);
-        driver.Run("wait 0.6");
         ASSERT_TRUE(driver.Run("tap LogInButton")["ok"]);
+        driver.Run("wait 0.6");
+        ASSERT_TRUE(driver.Run("tap SocialLogInButton")["ok"]);
         driver.Run("wait 0.3");
         Shot(driver, std::string("social_sign_in_dialog_") + language);
         for (const char* root : {"SocialLoginWindow(Clone)", "SignInDialog"})
@@ -156,7 +159,7 @@ TEST_F(SocialLoginJourney, EveryTextOfTheWindowAndTheDialogFitsItsBoxInEachLangu
                 EXPECT_TRUE(label->maxWidth == 0 || label->Layout().Width() <= label->maxWidth);
                 EXPECT_TRUE(label->maxHeight == 0 || label->Layout().Height() <= label->maxHeight);
             }
-        driver.Run("tap CancelButton");
+        driver.Run("tap SignInCancelButton");
         driver.Run("back");
         driver.Run("wait 0.6");
         ASSERT_EQ(scene.Find("SocialLoginWindow(Clone)"), nullptr);

@@ -7,7 +7,7 @@
 #include "core/player/social_manager.h"
 #include "core/player/store_kind.h"
 #include "core/roles/app_analytics.h"
-#include "core/roles/social_login_window.h"
+#include "core/roles/social_login.h"
 #include "core/windows/service_error_code.h"
 #include "engine/localization/localization.h"
 #include "engine/log.h"
@@ -27,7 +27,7 @@ auto OnStore(SocialManager& owner, Action action) {
 }
 
 void RefreshLoginWindow(const engine::Scene& scene) {
-    if (SocialLoginWindow* window = scene.FindOfType<SocialLoginWindow>()) window->UpdateFBButtonsState();
+    if (SocialLogin* window = scene.FindOfType<SocialLogin>()) window->UpdateFBButtonsState();
 }
 
 AppAnalytics* AnalyticsWrapper(const engine::Scene& scene) {

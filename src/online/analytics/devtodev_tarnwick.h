@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/roles/app_analytics.h"
+#include "core/roles/shell_analytics.h"
 #include "platform/analytics_service.h"
 
 namespace core {
@@ -17,7 +17,7 @@ class LevelScreen;
 
 namespace online {
 
-class DevtodevTarnwick : public core::AppAnalytics {
+class DevtodevTarnwick : public core::ShellAnalytics {
   public:
     /// The wrapper of the run; set when the component is created, cleared when the scene ends.
     static inline DevtodevTarnwick* _instance = nullptr;
@@ -54,7 +54,7 @@ class DevtodevTarnwick : public core::AppAnalytics {
 
     // One custom event and its design events each.
     void AppLaunch() override;
-    void GameStarted();
+    void GameStarted() override;
     void AdsTap();
     void LevelsBlockSelection(std::string num_block);
     void LevelSelection(int num_level);
@@ -65,9 +65,9 @@ class DevtodevTarnwick : public core::AppAnalytics {
     void StoreOpen();
     void VideoLife();
     void FriendsInvitation() override;
-    void RateAlert(std::string choice);
+    void RateAlert(std::string choice) override;
     /// The design event is `parameter` "_" `value`: the event's name takes no part in it.
-    void CustomEvent(std::string eventName, std::string parameter, std::string value);
+    void CustomEvent(std::string eventName, std::string parameter, std::string value) override;
     void SpecialOfferBuy();
     void WheelOfFortuneDisplay();
     void WheelOfFortuneBuy();

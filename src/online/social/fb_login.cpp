@@ -12,9 +12,8 @@ void FB_Login::OnEnable() {
 }
 
 void FB_Login::Update() {
-    // While the social network's own screen covers the game, game time stands still and the key is that screen's.
     // A press while the window slides out closes it again, which changes nothing.
-    if (BackKeyPressed() && clock().timeScale() > 0) Exit();
+    if (BackKeyPressed()) Exit();
 }
 
 void FB_Login::UpdateFBButtonsState() {

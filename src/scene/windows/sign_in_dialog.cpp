@@ -54,8 +54,12 @@ void SignInDialog::Answer(bool accepted) {
     if (answer) answer(accepted);
 }
 
-void SignInDialog::Update() {
-    if (BackKeyPressed()) Answer(false);
+bool CancelSignInDialog(const engine::Scene& scene) {
+    const engine::Object* dialog = scene.Find(SIGN_IN_DIALOG);
+    SignInDialog* open = dialog ? dialog->Get<SignInDialog>() : nullptr;
+    if (!open) return false;
+    open->Answer(false);
+    return true;
 }
 
 engine::Object& OpenSignInDialog(engine::Scene& scene, std::function<void(bool accepted)> answer) {
@@ -100,7 +104,7 @@ engine::Object& OpenSignInDialog(engine::Scene& scene, std::function<void(bool a
     signIn.onClick.push_back([self] {
         if (SignInDialog* open = self.TryGet()) open->Answer(true);
     });
-    engine::Button& cancel = theme::AddButton(card, "CancelButton", theme::ButtonStyle::Other,
+    engine::Button& cancel = theme::AddButton(card, "SignInCancelButton", theme::ButtonStyle::Other,
                                               theme::Words::Key("SignInDialogCancel"), CANCEL_SIZE);
     cancel.object().SetLocalPosition({0, CANCEL_Y, 0});
     cancel.onClick.push_back([self] {

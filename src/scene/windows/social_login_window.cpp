@@ -36,12 +36,12 @@ void Build(engine::Object& root) {
         return button;
     };
     engine::Button& logIn =
-        state("SignedOut", "SocialLoginText", "LogInButton", theme::ButtonStyle::Main, "SocialLogIn");
+        state("SignedOut", "SocialLoginText", "SocialLogInButton", theme::ButtonStyle::Main, "SocialLogIn");
     logIn.onClick.push_back([self] {
         if (online::FB_Login* window = self.TryGet()) window->LoginFB();
     });
     engine::Button& logOut =
-        state("SignedIn", "SocialLogoutText", "LogOutButton", theme::ButtonStyle::Other, "SocialLogOut");
+        state("SignedIn", "SocialLogoutText", "SocialLogOutButton", theme::ButtonStyle::Other, "SocialLogOut");
     logOut.onClick.push_back([self] {
         if (online::FB_Login* window = self.TryGet()) window->LogOut();
     });
