@@ -22,7 +22,7 @@ bool Usable(const platform::GraphResult& result) {
 }  // namespace
 
 void NetworkApiSocial::AskSocialGraph() {
-    platform::SocialNetwork* social = core::SocialManager::Social();
+    platform::SocialNetwork* social = core::SocialManager::SocialSdk();
     if (!social || !social->IsLoggedIn()) return;
     social->Get(std::string(core::SocialManager::PROFILE_QUERY), {}, GetProfile);
     social->Get(std::string(FRIENDS_QUERY), {}, GetFriends);

@@ -308,7 +308,7 @@ class SocialManager : public engine::Component {
     /// was taken before stays.
     std::optional<std::string> TakeSocialProfile(const std::string& rawResult);
     /// The social network of the run, or nullptr.
-    static platform::SocialNetwork* Social();
+    static platform::SocialNetwork* SocialSdk();
 
   protected:
     void Awake() override;

@@ -38,12 +38,12 @@ AppAnalytics* AnalyticsWrapper(const engine::Scene& scene) {
 
 }  // namespace
 
-platform::SocialNetwork* SocialManager::Social() {
+platform::SocialNetwork* SocialManager::SocialSdk() {
     return platform::Services::Current().social;
 }
 
 void SocialManager::InitFB() {
-    platform::SocialNetwork* social = Social();
+    platform::SocialNetwork* social = SocialSdk();
     if (!social) return;
     if (social->IsInitialized()) {
         social->ActivateApp();
@@ -54,7 +54,7 @@ void SocialManager::InitFB() {
 }
 
 void SocialManager::InitCallback() {
-    platform::SocialNetwork* social = Social();
+    platform::SocialNetwork* social = SocialSdk();
     if (social && social->IsInitialized()) {
         social->ActivateApp();
     } else {
@@ -71,7 +71,7 @@ void SocialManager::LoginFB() {
         ServicesMessage(ServiceErrorCode::error_intenet);
         return;
     }
-    platform::SocialNetwork* social = Social();
+    platform::SocialNetwork* social = SocialSdk();
     if (!social || social->IsLoggedIn()) return;
     social->LogInWithReadPermissions(
         {READ_PERMISSIONS.begin(), READ_PERMISSIONS.end()},
@@ -80,7 +80,7 @@ void SocialManager::LoginFB() {
 
 void SocialManager::AuthCallback(const platform::LoginResult& /*result*/) {
     // A failed sign-in leaves nobody signed in, so the SDK's state alone tells.
-    const platform::SocialNetwork* social = Social();
+    const platform::SocialNetwork* social = SocialSdk();
     const auto token = social && social->IsLoggedIn() ? social->CurrentAccessToken() : std::nullopt;
     if (!token) {
         engine::Log::Info("User cancelled login");
@@ -95,7 +95,7 @@ void SocialManager::AuthCallback(const platform::LoginResult& /*result*/) {
 
 void SocialManager::ConnectToFacebook() {
     engine::Log::Info("SM ConnectToFacebook");
-    platform::SocialNetwork* social = Social();
+    platform::SocialNetwork* social = SocialSdk();
     if (!social) return;
     social->Get(
         std::string(PROFILE_QUERY), {},
@@ -130,10 +130,10 @@ void SocialManager::GetMyProfile(const platform::GraphResult& result) {
     const std::optional<std::string> id = TakeSocialProfile(result.rawResult);
     if (!id) return;
     // The game server answers with the game account of this social id, whatever the request rule would say.
-    PendingRequest social;
-    social.socialNetNew = std::string(SocialName(Social::Facebook));
-    social.userIdNew = *id;
-    StartLogin(std::move(social));
+    PendingRequest request;
+    request.socialNetNew = std::string(SocialName(Social::Facebook));
+    request.userIdNew = *id;
+    StartLogin(std::move(request));
 }
 
 void SocialManager::LogoutFB() {
@@ -141,7 +141,7 @@ void SocialManager::LogoutFB() {
         ServicesMessage(ServiceErrorCode::error_intenet);
         return;
     }
-    platform::SocialNetwork* social = Social();
+    platform::SocialNetwork* social = SocialSdk();
     if (!social || !social->IsLoggedIn()) return;
     social->LogOut();
     RefreshLoginWindow(scene());
@@ -153,7 +153,7 @@ void SocialManager::InviteFriends() {
         ServicesMessage(ServiceErrorCode::error_intenet);
         return;
     }
-    platform::SocialNetwork* social = Social();
+    platform::SocialNetwork* social = SocialSdk();
     if (!social) return;
     if (!social->IsLoggedIn()) {
         // The invitation waits for a later press; the sign-in does not send it by itself.
@@ -170,7 +170,7 @@ void SocialManager::PostToWall(std::string text) {
         ServicesMessage(ServiceErrorCode::error_intenet);
         return;
     }
-    platform::SocialNetwork* social = Social();
+    platform::SocialNetwork* social = SocialSdk();
     const GameManager* manager = GameManager::Instance();
     if (!social || !manager) return;
     // A post is a link to the game; without one there is nothing to share. A missing picture only leaves it plain.

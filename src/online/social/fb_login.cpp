@@ -17,7 +17,7 @@ void FB_Login::Update() {
 }
 
 void FB_Login::UpdateFBButtonsState() {
-    const platform::SocialNetwork* social = core::SocialManager::Social();
+    const platform::SocialNetwork* social = core::SocialManager::SocialSdk();
     const bool signedIn = social && social->IsLoggedIn();
     if (engine::Object* logIn = logInBtn.TryGet()) logIn->SetActive(!signedIn);
     if (engine::Object* logOut = logOutBtn.TryGet()) logOut->SetActive(signedIn);
