@@ -7,8 +7,8 @@ using Event = SandboxRecord::Event;
 
 Event Parameters(const EventParameters& parameters) {
     Event object = Event::object();
-    for (const auto& [name, value] : parameters)
-        std::visit([&object, &name](const auto& v) { object[name] = v; }, value);
+    for (const auto& parameter : parameters)
+        std::visit([&object, &parameter](const auto& v) { object[parameter.name] = v; }, parameter.value);
     return object;
 }
 

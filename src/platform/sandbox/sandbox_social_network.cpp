@@ -119,8 +119,9 @@ void SandboxSocialNetwork::FinishSignIn(bool accepted) {
     LoginResult result;
     if (accepted) {
         // A made-up token that changes with every sign-in, as a real one would.
+        ++signIns_;
         token_ = AccessToken{SamplePlayer().id, asked.permissions,
-                             fmt::format("sample-token-{}-{:08x}", ++signIns_, 0x5eed1234u * signIns_)};
+                             fmt::format("sample-token-{}-{:08x}", signIns_, 0x5eed1234u * signIns_)};
         record_.Write({{"event", "signedIn"}, {"userId", token_->userId}, {"permissions", token_->permissions}});
     } else {
         result.cancelled = true;
