@@ -14,6 +14,9 @@
 #include "platform/desktop/tcp_ping.h"
 #include "platform/sandbox/sandbox_notices.h"
 #include "scene/game_scene.h"
+#include "scene/languages.h"
+#include "server/fronts/in_process_ping.h"
+#include "server/fronts/stand_in.h"
 #include "table/level_file.h"
 
 namespace app {
@@ -75,11 +78,21 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
         random_ = std::make_unique<platform::Random>(options.seed.value_or(TimeSeed()));
         services_.clock = clock_.get();
     }
+    if (settings_.String("server.address").empty()) {
+        // Without a server the stand-in answers in-process, with its accounts beside the player's own files.
+        standIn_ = std::make_unique<server::StandIn>(
+            content, data_->File(server::StandIn::ACCOUNTS_FILE), *services_.clock,
+            server::SharedSecrets{settings_.String("server.app_secret"), settings_.String("server.key"),
+                                  settings_.String("server.iv")},
+            *http_);
+        settings_.Set("server.address", std::string(server::InProcessServer::ADDRESS));
+        ping_ = std::make_unique<server::InProcessPing>();
+    }
     // No desktop has a phone's notice service; the stand-in writes what it would show into the data folder.
     notices_ =
         std::make_unique<platform::SandboxNotices>(data_->File(platform::SandboxNotices::FILE_NAME), *services_.clock);
     services_.notices = notices_.get();
-    services_.http = http_.get();
+    services_.http = &http();
     services_.ping = ping_.get();
     services_.links = links_.get();
     services_.preferences = preferences_.get();
@@ -94,9 +107,12 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
                      settings_.String("app.application_id"), mode == Mode::Headless ? std::string() : SystemLanguage()};
     installed_ = std::make_unique<platform::Services::Install>(services_);
 
-    // The interface's texts, one file a language; the start gate picks the language.
-    if (const auto texts = content / "text"; std::filesystem::is_directory(texts))
+    // The interface's texts, one file a language; the start gate picks the language. The term store reads the
+    // same files under its own names of the languages.
+    if (const auto texts = content / "text"; std::filesystem::is_directory(texts)) {
         engine::Localization::Instance().LoadFolder(texts);
+        scene::LoadTermStore(texts);
+    }
     // Every level is checked before the game starts; a faulty file stops it with the file, level and card.
     const std::filesystem::path levels =
         options.levels.empty() ? content / "levels" : std::filesystem::path(options.levels);
@@ -112,6 +128,10 @@ App::~App() {
     installed_.reset();
 }
 
+platform::Http& App::http() {
+    return standIn_ ? standIn_->http() : *http_;
+}
+
 void App::SetAudio(engine::Audio& audio) {
     services_.audio = &audio;
     scene_->SetAudio(audio);
@@ -122,7 +142,7 @@ const std::filesystem::path& App::dataFolder() const {
 }
 
 void App::Frame(double seconds) {
-    http_->Poll();
+    http().Poll();
     ping_->Poll();
     if (manualClock_) manualClock_->Advance(seconds);
     scene_->Frame(seconds);

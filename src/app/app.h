@@ -12,6 +12,10 @@
 #include "platform/device.h"
 #include "platform/services.h"
 
+namespace server {
+class StandIn;
+}
+
 namespace platform {
 class DataFolder;
 class Http;
@@ -43,7 +47,8 @@ class App {
     engine::Scene& scene() { return *scene_; }
     platform::Services& services() { return services_; }
     const core::Settings& settings() const { return settings_; }
-    platform::Http& http() { return *http_; }
+    /// The web client of the run: the stand-in server's front when no server address is set, else the real one.
+    platform::Http& http();
     platform::Ping& ping() { return *ping_; }
     /// Present only without a display: the clock that the driver moves. The driver's reachability is the fixed one,
     /// which --offline also uses; a window otherwise asks the machine.
@@ -57,6 +62,7 @@ class App {
     std::unique_ptr<platform::DataFolder> data_;
     std::unique_ptr<platform::KeyValueStore> preferences_, secure_;
     std::unique_ptr<platform::Http> http_;
+    std::unique_ptr<server::StandIn> standIn_;
     std::unique_ptr<platform::Ping> ping_;
     std::unique_ptr<platform::Links> links_;
     std::unique_ptr<platform::WallClock> clock_;

@@ -7,6 +7,8 @@
 #include "core/windows/add_window.h"
 #include "engine/panel.h"
 #include "scene/player_store.h"
+#include "scene/screens/shell_screens.h"
+#include "scene/server_client.h"
 #include "scene/table/level_screen.h"
 #include "scene/windows/loading_window.h"
 #include "scene/windows/services_message_window.h"
@@ -54,11 +56,14 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
     // First, so that the log of everything built after it reaches the endpoint.
     BuildRemoteLogger(scene, settings);
     scene.Create("EventManager").Add<core::EventManager>();
-    BuildRoot(scene, core::UI_ROOT_MAIN_MENU);
+    engine::Object& menuRoot = BuildRoot(scene, core::UI_ROOT_MAIN_MENU);
     engine::Object& root = BuildRoot(scene, core::UI_ROOT);
     // Before the store, which then outlives it at the app's end, when the manager resets the promotion counter.
     BuildGameManager(scene, settings, BuildLoadingWindow(root));
-    BuildPlayerStore(scene, settings).servicesMessageWindow = ServicesMessageWindow();
+    core::SocialManager& store = BuildPlayerStore(scene, settings);
+    store.servicesMessageWindow = ServicesMessageWindow();
+    BuildServerClient(scene, settings, store);
+    BuildShellScreens(scene, menuRoot);
     BuildLevelScreen(root, std::move(levels));
 }
 

@@ -5,35 +5,15 @@
 
 namespace table {
 
+// The members are laid out in rows as their numbers group.
+// clang-format off
 /// The face of a card; the member name is also the base name of its sprites.
 enum class NameCard : std::int32_t {
-    Card2Red,
-    Card3Red,
-    Card4Red,
-    Card5Red,
-    Card6Red,
-    Card7Red,
-    Card8Red,
-    Card9Red,
-    Card10Red,
-    CardJRed,
-    CardQRed,
-    CardKRed,
-    CardARed,
-    Card2Black,
-    Card3Black,
-    Card4Black,
-    Card5Black,
-    Card6Black,
-    Card7Black,
-    Card8Black,
-    Card9Black,
-    Card10Black,
-    CardJBlack,
-    CardQBlack,
-    CardKBlack,
-    CardABlack,
-    CardJoker,
+    Card2Red, Card3Red, Card4Red, Card5Red, Card6Red, Card7Red, Card8Red, Card9Red, Card10Red,
+    CardJRed, CardQRed, CardKRed, CardARed,
+    Card2Black, Card3Black, Card4Black, Card5Black, Card6Black, Card7Black, Card8Black, Card9Black, Card10Black,
+    CardJBlack, CardQBlack, CardKBlack, CardABlack,
+    CardJoker
 };
 
 enum class TypeCard : std::int32_t { Normal, Gold, Blue };
@@ -43,61 +23,27 @@ enum class StatusCard : std::int32_t { Normal, CardBack, Block, RightOpen };
 
 /// The obstacle on a card.
 enum class StateCard : std::int32_t {
-    Normal,
-    Lock,
-    Key,
-    Bandage,
-    Liana,
-    Machete,
-    LockGreen,
-    LockPink,
-    LockYellow,
-    LockBlue,
-    KeyGreen,
-    KeyPink,
-    KeyYellow,
-    KeyBlue,
-    Branch1,
-    Branch2,
-    Branch3,
-    Branch4,
-    Branch5,
-    Branch6,
-    Branch7,
-    Branch8,
-    Chain1,
-    Chain2,
-    Chain3,
+    Normal, Lock, Key, Bandage, Liana, Machete,
+    LockGreen, LockPink, LockYellow, LockBlue,
+    KeyGreen, KeyPink, KeyYellow, KeyBlue,
+    Branch1, Branch2, Branch3, Branch4, Branch5, Branch6, Branch7, Branch8,
+    Chain1, Chain2, Chain3
 };
 
 /// Grid rows 1 to 11 and columns 1 to 17; `None` in both is a card off the grid.
-enum class RowCard : std::int32_t { None, Row1, Row2, Row3, Row4, Row5, Row6, Row7, Row8, Row9, Row10, Row11 };
+enum class RowCard : std::int32_t {
+    None, Row1, Row2, Row3, Row4, Row5, Row6, Row7, Row8, Row9, Row10, Row11
+};
 enum class ColumnCard : std::int32_t {
-    None,
-    Column1,
-    Column2,
-    Column3,
-    Column4,
-    Column5,
-    Column6,
-    Column7,
-    Column8,
-    Column9,
-    Column10,
-    Column11,
-    Column12,
-    Column13,
-    Column14,
-    Column15,
-    Column16,
-    Column17
+    None, Column1, Column2, Column3, Column4, Column5, Column6, Column7, Column8, Column9,
+    Column10, Column11, Column12, Column13, Column14, Column15, Column16, Column17
 };
 constexpr int ROW_COUNT = 11;
 constexpr int COLUMN_COUNT = 17;
 
 /// The number of an enumeration member, as the level files store it.
 template <typename Enum>
-requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
 constexpr int Number(Enum value) {
     return static_cast<int>(value);
 }
@@ -113,23 +59,11 @@ enum class LocationCard : std::int32_t { Card, Pack, BonusCard, DeferCard, Defer
 
 /// The goal text of a level, shown as the term "Store/" + the member name.
 enum class Target : std::int32_t {
-    Target1,
-    Target2,
-    Target3,
-    Target4,
-    Target5,
-    Target6,
-    Target7,
-    Target8,
-    Target9,
-    Target10,
-    Target11,
-    Target12,
-    Target13,
-    Target14,
-    Target15,
-    Target16,
+    Target1, Target2, Target3, Target4, Target5, Target6, Target7, Target8,
+    Target9, Target10, Target11, Target12, Target13, Target14, Target15, Target16
 };
+
+// clang-format on
 
 /// Carried and copied; nothing acts on it.
 enum class BountyLevel : std::int32_t { None, ScrollToReadTheRunes };

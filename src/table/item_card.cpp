@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace table {
-namespace {
-
-/// Entries the booster's random card never copies: the new empty slot and the card before it.
-constexpr int UNPICKED_TAIL = 2;
-
-}  // namespace
 
 ItemCard DealtCopy(const ItemCard& source) {
     ItemCard copy = source;
@@ -19,16 +13,18 @@ ItemCard DealtCopy(const ItemCard& source) {
     return copy;
 }
 
+std::size_t PickableStockEntries(std::size_t size) {
+    return size > UNPICKED_TAIL ? size - UNPICKED_TAIL : std::min<std::size_t>(size, 1);
+}
+
 std::optional<ItemCard> RandomStockCard(std::span<const ItemCard> cards, const RandomRange& random) {
-    const int size = static_cast<int>(cards.size());
-    const int end = std::min(size, std::max(size - UNPICKED_TAIL, 1));
-    const auto candidates = cards.first(static_cast<std::size_t>(std::max(end, 0)));
-    if (std::ranges::none_of(candidates, [](const ItemCard& c) { return c.card != NameCard::CardJoker; })) {
-        return std::nullopt;
-    }
+    const auto candidates = cards.first(PickableStockEntries(cards.size()));
+    const auto isJoker = [](const ItemCard& c) { return c.card == NameCard::CardJoker; };
+    if (std::ranges::all_of(candidates, isJoker)) return std::nullopt;
+    const int end = static_cast<int>(candidates.size());
     for (;;) {
         const ItemCard& picked = candidates[static_cast<std::size_t>(std::clamp(random(0, end), 0, end - 1))];
-        if (picked.card == NameCard::CardJoker) continue;
+        if (isJoker(picked)) continue;
         ItemCard card;
         card.card = picked.card;
         card.value = picked.value;

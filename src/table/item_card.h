@@ -50,6 +50,12 @@ ItemCard DealtCopy(const ItemCard& source);
 /// with two entries the first is. Empty when nothing can be picked, where it would otherwise search forever.
 std::optional<ItemCard> RandomStockCard(std::span<const ItemCard> cards, const RandomRange& random);
 
+/// Entries the booster's random card never copies: the new empty slot and the card before it.
+constexpr std::size_t UNPICKED_TAIL = 2;
+
+/// How many leading entries of an array of `size` the random stock card picks from.
+std::size_t PickableStockEntries(std::size_t size);
+
 struct BonusCard {
     /// A new bonus card is the joker that the joker booster adds.
     NameCard card = NameCard::CardJoker;

@@ -19,8 +19,10 @@ std::string Describe(const nlohmann::json& value) {
     switch (value.type()) {
         case nlohmann::json::value_t::object:
             return "an object";
-        case nlohmann::json::value_t::array:
-            return "a list";
+        case nlohmann::json::value_t::array: {
+            const std::string text = value.dump();
+            return text.size() > SHOWN_TEXT ? fmt::format("a list of {}", value.size()) : text;
+        }
         case nlohmann::json::value_t::string: {
             const auto& text = value.get_ref<const std::string&>();
             return text.size() > SHOWN_TEXT ? fmt::format("\"{}...\"", text.substr(0, SHOWN_TEXT))
@@ -55,9 +57,10 @@ void JsonFields::Fail(std::string_view key, std::string_view found, std::string_
 int JsonFields::Int(std::string_view key, int min, int max) const {
     const nlohmann::json* value = Find(key);
     if (value == nullptr) return 0;
-    const std::string expected = min == std::numeric_limits<int>::min() && max == std::numeric_limits<int>::max()
-                                     ? std::string("a whole number")
-                                     : fmt::format("a whole number from {} to {}", min, max);
+    const bool unbounded = max == std::numeric_limits<int>::max();
+    const std::string expected = min == std::numeric_limits<int>::min() && unbounded ? std::string("a whole number")
+                                 : unbounded ? fmt::format("a whole number of at least {}", min)
+                                             : fmt::format("a whole number from {} to {}", min, max);
     if (!value->is_number_integer()) Fail(key, Describe(*value), expected);
     const bool huge =
         value->is_number_unsigned() &&

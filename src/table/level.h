@@ -296,7 +296,7 @@ class Level : public core::LevelScreen, public rules::ScoreState {
     engine::Routine EndLevel(bool winner, float delay);
     engine::Routine ContinueLevel(int runOut);
     engine::Routine EndLevelLose();
-    rules::Table TableNow() const;
+    rules::AfterMove TableNow() const;
     bool CardEnabled(std::size_t slot) const;
     void StopAttemptRoutines();
 

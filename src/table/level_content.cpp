@@ -7,9 +7,6 @@
 namespace table {
 namespace {
 
-/// Entries at the end of the cards that the extra-cards booster never copies.
-constexpr std::size_t UNCOPIED_TAIL = 2;
-
 std::string CardFault(std::size_t index, std::string_view fault) {
     return fmt::format("cards[{}]: {}", index, fault);
 }
@@ -60,9 +57,7 @@ std::optional<std::string> ContentFault(const LevelObject& level) {
     if (std::ranges::none_of(level.cards, [](const ItemCard& c) { return IsFairy(c.under); })) {
         return std::string("has no fairy card, so it could never be won");
     }
-    const std::size_t copied =
-        std::max(level.cards.size() - std::min(level.cards.size(), UNCOPIED_TAIL), std::size_t{1});
-    const auto copyable = std::span(level.cards).first(std::min(copied, level.cards.size()));
+    const auto copyable = std::span(level.cards).first(PickableStockEntries(level.cards.size()));
     if (std::ranges::all_of(copyable, [](const ItemCard& c) { return c.card == NameCard::CardJoker; })) {
         return std::string("has only jokers before its last two cards, so the extra-cards booster finds none to copy");
     }

@@ -40,13 +40,13 @@ bool Level::CardEnabled(std::size_t slot) const {
     return button && button->isEnabled;
 }
 
-rules::Table Level::TableNow() const {
+rules::AfterMove Level::TableNow() const {
     const auto pile = static_cast<std::size_t>(currentCard);
     const int pileValue = pile < level.cards.size() ? level.cards[pile].value : rules::NO_BONUS_VALUE;
     const auto bonus = static_cast<std::size_t>(currentBonusCard);
     const int bonusValue = currentBonusCard >= 0 && bonus < level.bonusCards.size() ? level.bonusCards[bonus].value
                                                                                     : rules::NO_BONUS_VALUE;
-    rules::Table now;
+    rules::AfterMove now;
     now.moveExists = rules::HasMove(
         level.cards, [this](std::size_t slot) { return CardEnabled(slot); }, pileValue, bonusValue);
     now.countPackCard = countPackCard;

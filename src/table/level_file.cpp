@@ -48,9 +48,10 @@ ItemAnimation ReadAnimation(const json& node, const std::string& where) {
     const json& position = f.Array("positionAnimation");
     if (position.empty()) return animation;
     const bool numbers = std::ranges::all_of(position, [](const json& v) { return v.is_number(); });
-    if (position.size() != POSITION_AXES || !numbers) f.Fail("positionAnimation", position.dump(), "three numbers");
-    for (std::size_t axis = 0; axis < POSITION_AXES; ++axis)
+    if (position.size() != POSITION_AXES || !numbers) f.Fail("positionAnimation", Describe(position), "three numbers");
+    for (std::size_t axis = 0; axis < POSITION_AXES; ++axis) {
         animation.positionAnimation[axis] = position[axis].get<float>();
+    }
     return animation;
 }
 
@@ -58,8 +59,9 @@ template <typename Record, typename Read>
 std::vector<Record> ReadList(const JsonFields& f, std::string_view key, const std::string& prefix, Read read) {
     std::vector<Record> records;
     const json& list = f.Array(key);
-    for (std::size_t i = 0; i < list.size(); ++i)
+    for (std::size_t i = 0; i < list.size(); ++i) {
         records.push_back(read(list[i], fmt::format("{}{}[{}]", prefix, key, i)));
+    }
     return records;
 }
 

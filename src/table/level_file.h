@@ -20,14 +20,14 @@ class LevelFileError : public std::runtime_error {
 
 /// One location's file.
 struct LevelFile {
-    std::vector<SurpriseObject> surprises;
-    std::vector<LevelObject> levels;
+    std::vector<SurpriseObject> surprises{};
+    std::vector<LevelObject> levels{};
 };
 
 /// Every level of the game in order, and the surprise rules of each location.
 struct LevelBook {
-    std::vector<LevelObject> Levels;
-    std::vector<PackObject> packs;
+    std::vector<LevelObject> Levels{};
+    std::vector<PackObject> packs{};
 };
 
 /// Locations the game has, and so the most level files there are.

@@ -10,4 +10,11 @@ LevelObject DealtCopy(const LevelObject& source) {
     return copy;
 }
 
+void SetValuesFromFaces(LevelObject& level) {
+    for (ItemCard& card : level.cards)
+        card.value = CardValue(card.card);
+    for (BonusCard& card : level.bonusCards)
+        card.value = CardValue(card.card);
+}
+
 }  // namespace table

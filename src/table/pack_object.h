@@ -25,10 +25,10 @@ struct SurpriseObject {
 };
 
 struct PackObject {
-    std::string description;
+    std::string description{};
     /// The 1-based location the rules apply to.
     int num = 0;
-    std::vector<SurpriseObject> cards;
+    std::vector<SurpriseObject> cards{};
 };
 
 /// The first rules whose location is that of the 0-based level, if any.

@@ -151,6 +151,8 @@ class SocialManager : public engine::Component {
     int GoOn_2Joker = 15;
     int GoOn_X5Joker = 15;
     int GoOn_X5JokerFree = 19;
+    /// Full lives; gold is shown as paid at once when they are bought, and the server's reply later replaces it.
+    static constexpr int BUY_LIFE_PRICE = 9;
 
     // Daily limits, and the counter_action value that marks the promotion popup as due.
     int NUM_SPIN_WHEEL = 1;

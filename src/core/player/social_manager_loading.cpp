@@ -4,20 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "core/player/purchase_store.h"
 #include "core/player/social_manager.h"
 #include "engine/log.h"
-#include "platform/services.h"
 
 namespace core {
 namespace {
 
 constexpr std::string_view STORE_PLACEHOLDER = "{store}";
-
-/// The store that the platform implies when none is configured; any other platform names none.
-struct PlatformStore {
-    std::string_view platform, store;
-};
-constexpr PlatformStore PLATFORM_STORES[] = {{"android", "GooglePlay"}, {"ios", "AppStore"}};
 
 std::string Numbered(std::string_view name, int n) {
     return fmt::format("{}{}", name, n);
@@ -140,14 +134,7 @@ void SocialManager::LoadRecords() {
 }
 
 void SocialManager::ApplyStoreName() {
-    std::string name;
-    if (store != Store::Default) {
-        name = StoreName(store);
-    } else {
-        const std::string& platform = platform::Services::Current().app.platform;
-        for (const auto& [where, implied] : PLATFORM_STORES)
-            if (platform == where) name = implied;
-    }
+    const std::string name = PurchaseStoreName(store);
     for (std::string& lot : wheel_lot)
         for (auto at = lot.find(STORE_PLACEHOLDER); at != std::string::npos;
              at = lot.find(STORE_PLACEHOLDER, at + name.size()))

@@ -16,8 +16,6 @@
 namespace core {
 namespace {
 
-/// Gold is shown as paid at once when lives are bought; the server's reply later replaces it.
-constexpr int LIFE_PRICE = 9;
 constexpr std::string_view BUY_LIFE = "buy_life";
 constexpr std::string_view BUY_GOLD = "buy_gold";
 /// The gold grant of the training, whose offline message is that earning gold is unavailable.
@@ -180,7 +178,7 @@ void SocialManager::GoldData(std::string target) {
     const int saved = GetGold();
     life = MAX_LIFE;
     life_timer = 0;
-    gold = saved - LIFE_PRICE;
+    gold = saved - BUY_LIFE_PRICE;
     SaveLives();
 }
 

@@ -37,7 +37,7 @@ DownloadedPictures::~DownloadedPictures() {
 std::string DownloadedPictures::Add(std::span<const std::uint8_t> png) {
     if (png.size() < PNG_SIGNATURE.size() || !std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), png.begin()))
         return "";
-    const std::string name = fmt::format("photo_{:016x}", Fingerprint(png));
+    std::string name = fmt::format("photo_{:016x}", Fingerprint(png));
     if (assets_.Image(name)) return name;
     std::error_code error;
     std::filesystem::create_directories(folder_, error);

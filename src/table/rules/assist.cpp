@@ -44,8 +44,9 @@ void Assist::CheatStart(std::span<ItemCard> cards) {
         if (cards[i].isCardOnField) cardsOnField.push_back(i);
     }
     cardsNeedRemote = NeedRemote(cards, cardsOnField);
-    for (const std::size_t slot : cardsNeedRemote)
+    for (const std::size_t slot : cardsNeedRemote) {
         cards[slot].isNuisanceCards = true;
+    }
 }
 
 void Assist::LeaveField(std::size_t slot) {
@@ -58,7 +59,7 @@ Suggestion Assist::SelectOpenCards(std::span<ItemCard> cards) {
     if (!isDeleteOldResult && Dresult.size() >= 2) {
         if (++NumberOfCardsSkipped >= SKIPS_TO_GIVE_UP) {
             NumberOfCardsSkipped = 0;
-            return {.kind = Suggestion::Kind::GiveUp, .face = NameCard::Card2Red, .value = 0, .openCard = 0};
+            return {.kind = Suggestion::Kind::GiveUp};
         }
         std::erase_if(Dresult, [this](const auto& entry) { return entry.first == res; });
     } else {
@@ -71,8 +72,9 @@ void Assist::Rebuild(std::span<ItemCard> cards) {
     Dresult.clear();
     const Slots open = OpenCards(cards, cardsOnField);
     // The open marks are set afresh, so a card covered again since an earlier search is not taken for open.
-    for (const std::size_t slot : cardsOnField)
+    for (const std::size_t slot : cardsOnField) {
         cards[slot].isOpen = std::ranges::find(open, slot) != open.end();
+    }
     for (const std::size_t slot : open) {
         if (cards[slot].card == NameCard::CardJoker) continue;
         Slots chain = cards[slot].state == StateCard::Bandage ? Slots{} : ChooseComboCards(cards, slot, cardsOnField);

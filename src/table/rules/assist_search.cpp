@@ -32,8 +32,9 @@ void Add(std::size_t slot, Slots& collection) {
 
 void AddWithCovering(std::span<const ItemCard> cards, const Slots& onField, std::size_t slot, Slots& collection) {
     Add(slot, collection);
-    for (const std::size_t covering : SearchNuisanceCards(cards, onField, slot))
+    for (const std::size_t covering : SearchNuisanceCards(cards, onField, slot)) {
         Add(covering, collection);
+    }
 }
 
 bool IsCoveredAmong(std::span<const ItemCard> cards, const Slots& among, std::size_t slot) {

@@ -28,7 +28,7 @@ bool HasMove(std::span<const ItemCard> cards, int pileValue, int bonusValue) {
         cards, [cards](std::size_t i) { return IsFree(cards, i); }, pileValue, bonusValue);
 }
 
-EndOfMove VerifyEnd(const Table& table) {
+EndOfMove VerifyEnd(const AfterMove& table) {
     if (table.moveExists || table.countPackCard > 0 || table.countPrizeCard == 0) {
         if (table.countPrizeCard > 0) return EndOfMove::PlayOn;
         return table.goalsMet ? EndOfMove::Win : EndOfMove::Lose;

@@ -21,7 +21,7 @@ bool HasMove(std::span<const ItemCard> cards, int pileValue, int bonusValue = NO
 
 enum class EndOfMove { PlayOn, Win, Lose };
 
-struct Table {
+struct AfterMove {
     bool moveExists = false;
     int countPackCard = 0;
     int countPrizeCard = 0;
@@ -31,7 +31,7 @@ struct Table {
 };
 
 /// Play goes on while a fairy is left and a move or a stock card is; freeing the last fairy decides at once.
-EndOfMove VerifyEnd(const Table& table);
+EndOfMove VerifyEnd(const AfterMove& table);
 
 /// Obstacles that do not bind a card left on the field when moves run out.
 bool IsUnlockedState(StateCard state);

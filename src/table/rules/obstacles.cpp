@@ -97,8 +97,9 @@ int StartingStage(StateCard state) {
 std::vector<StagedCard> StagedCardsAtDeal(std::span<const ItemCard> cards) {
     std::vector<StagedCard> staged;
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (const int stage = StartingStage(cards[i].state); stage > 0)
+        if (const int stage = StartingStage(cards[i].state); stage > 0) {
             staged.push_back({.slot = i, .index = stage - 1});
+        }
     }
     return staged;
 }

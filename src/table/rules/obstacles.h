@@ -38,7 +38,7 @@ struct VineCut {
     int before = 0;
     int after = 0;
     /// Every slot with a vine as the machete struck; those left with no segment are free now.
-    std::vector<std::size_t> vines;
+    std::vector<std::size_t> vines{};
 };
 
 /// The machete rule: each machete cuts an equal share of what is left, so the last one cuts every vine away.

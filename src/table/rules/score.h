@@ -54,7 +54,7 @@ void ResetSteps(ScoreState& state);
 
 int GetStars(int score, const LevelObject& level);
 
-/// The progress bar: piecewise linear through the star marks, 1 at the third threshold and rising past it.
+/// The progress bar: linear between the star marks, 1 at the third threshold and rising past it.
 float CalculationProgress(int score, const LevelObject& level, float range1 = PROGRESS_RANGE_1,
                           float range2 = PROGRESS_RANGE_2);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 
 namespace table::rules {
 namespace {
@@ -75,24 +76,20 @@ bool IsMixable(const ItemCard& card) {
 std::vector<std::pair<std::size_t, std::size_t>> MixCardsByEnemy(std::span<ItemCard> cards, const RandomRange& random) {
     std::vector<std::pair<std::size_t, std::size_t>> swaps;
     if (std::ranges::count_if(cards, IsMixable) < 2) return swaps;
-    const int end = PartnerEnd(cards.size());
     for (std::size_t i = 0; i < cards.size(); ++i) {
         if (!IsMixable(cards[i])) continue;
-        const auto partner = [&](int j) {
-            return j != static_cast<int>(i) && IsMixable(cards[static_cast<std::size_t>(j)]);
-        };
+        const auto isPartner = [&](std::size_t j) { return j != i && IsMixable(cards[j]); };
         // Drawing until a partner turns up would never end if none can be drawn.
-        bool any = false;
-        for (int j = 0; j < end && !any; ++j)
-            any = partner(j);
-        if (!any) continue;
-        int j = random(0, end);
-        while (j < 0 || j >= end || !partner(j))
-            j = random(0, end);
-        const auto other = static_cast<std::size_t>(j);
-        std::swap(cards[i].card, cards[other].card);
-        std::swap(cards[i].value, cards[other].value);
-        swaps.emplace_back(i, other);
+        bool partnerExists = false;
+        for (std::size_t j = 0; j + 1 < cards.size() && !partnerExists; ++j)
+            partnerExists = isPartner(j);
+        if (!partnerExists) continue;
+        std::size_t j = DrawPartner(random, cards.size());
+        while (!isPartner(j))
+            j = DrawPartner(random, cards.size());
+        std::swap(cards[i].card, cards[j].card);
+        std::swap(cards[i].value, cards[j].value);
+        swaps.emplace_back(i, j);
     }
     return swaps;
 }

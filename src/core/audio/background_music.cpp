@@ -1,0 +1,18 @@
+#include "core/audio/background_music.h"
+
+#include "core/audio/audio_source.h"
+#include "engine/object.h"
+
+namespace core {
+
+void BackgroundMusic::ChangeClip(std::string_view clip_name) {
+    AudioSource* source = object().Get<AudioSource>();
+    if (!source || (!source->clip.empty() && source->clip == clip_name)) return;
+    for (const std::string& clip : clips)
+        if (clip == clip_name) {
+            source->clip = clip;
+            source->Play();
+        }
+}
+
+}  // namespace core

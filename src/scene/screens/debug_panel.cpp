@@ -1,0 +1,43 @@
+#include "scene/screens/debug_panel.h"
+
+#include "core/shell/debug_testing.h"
+#include "engine/widgets/drawing/sprite.h"
+#include "scene/theme/button.h"
+#include "scene/theme/theme.h"
+
+namespace scene {
+namespace {
+
+constexpr float PANEL_Y = 700;
+constexpr engine::Vec2 PANEL_SIZE{700, 300};
+constexpr float TITLE_Y = 70;
+constexpr float TITLE_SIZE = 44;
+constexpr float BUTTON_Y = -50;
+constexpr engine::Vec2 BUTTON_SIZE{480, 130};
+constexpr float BUTTON_TEXT_SIZE = 44;
+
+}  // namespace
+
+engine::Object& BuildDebugPanel(engine::Object& parent, engine::Template promotion) {
+    engine::Object& panel = parent.AddChild(DEBUG_PANEL);
+    panel.SetActive(false);
+    panel.SetLocalPosition({0, PANEL_Y, 0});
+    panel.SetDepth(theme::depth::CONTENT);
+    auto& card = panel.Add<engine::Sprite>(theme::sprite::PARCHMENT, PANEL_SIZE);
+    card.type = engine::SpriteType::Sliced;
+    auto& testing = panel.Add<core::DebugTesting>();
+    testing.actionWindow = std::move(promotion);
+    panel.Add<core::LogsInDebugPanel>();
+    theme::AddLabel(panel, "Title", theme::Words::Key("Debug/Title"), theme::TextStyle::Title, TITLE_SIZE)
+        .object()
+        .SetLocalPosition({0, TITLE_Y, 0});
+    engine::Button& open = theme::AddButton(panel, "PromotionButton", theme::ButtonStyle::Other,
+                                            theme::Words::Key("Debug/Promotion"), BUTTON_SIZE, BUTTON_TEXT_SIZE);
+    open.object().SetLocalPosition({0, BUTTON_Y, 0});
+    open.onClick.push_back([at = engine::RefTo(testing)] {
+        if (at) at->flag = true;
+    });
+    return panel;
+}
+
+}  // namespace scene

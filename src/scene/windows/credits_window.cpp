@@ -1,0 +1,58 @@
+#include "scene/windows/credits_window.h"
+
+#include "core/windows/exit_window.h"
+#include "engine/widgets/drawing/sprite.h"
+#include "scene/theme/theme.h"
+#include "scene/theme/window_frame.h"
+
+namespace scene {
+namespace {
+
+constexpr engine::Vec2 WINDOW_SIZE{900, 1060};
+constexpr float LOGO_Y = 270;
+constexpr float LOGO_SCALE = 0.62f;
+
+struct Line {
+    const char* key;
+    theme::TextStyle style;
+    float size;
+    float y;
+    float height;
+};
+constexpr Line LINES[] = {
+    {"Credits/Team", theme::TextStyle::Title, 52, 90, 140},
+    {"Credits/Work", theme::TextStyle::Body, 40, -45, 110},
+    {"Credits/Fonts", theme::TextStyle::Body, 34, -175, 120},
+    {"Credits/Thanks", theme::TextStyle::Title, 56, -305, 80},
+};
+constexpr float LINE_WIDTH = 680;
+
+void Build(engine::Object& root) {
+    theme::WindowLook look;
+    look.size = WINDOW_SIZE;
+    look.title = theme::Words::Key("Credits/Title");
+    const theme::WindowParts parts = theme::BuildWindowFrame(root, look);
+    auto& exit = root.Add<core::ExitWindow>();
+    parts.close->onClick.push_back([at = engine::RefTo(exit)] {
+        if (at) at->Exit();
+    });
+
+    engine::Object& logo = parts.content.AddChild("Logo");
+    logo.SetLocalPosition({0, LOGO_Y, 0});
+    logo.SetLocalScale(LOGO_SCALE);
+    logo.SetDepth(theme::depth::CONTENT);
+    logo.Add<engine::Sprite>("title_logo");
+    for (const Line& line : LINES) {
+        engine::Label& label = theme::AddLabel(parts.content, line.key, theme::Words::Key(line.key), line.style,
+                                               line.size, {LINE_WIDTH, line.height});
+        label.object().SetLocalPosition({0, line.y, 0});
+    }
+}
+
+}  // namespace
+
+engine::Template CreditsWindowTemplate() {
+    return {CREDITS_WINDOW, Build};
+}
+
+}  // namespace scene
