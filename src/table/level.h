@@ -35,7 +35,7 @@ class GameManager;
 namespace table {
 
 class Card;
-class DailyTask;
+class LevelDailyTask;
 
 /// The background pictures of the levels, one for each ten levels.
 struct FonesKeeper {
@@ -184,7 +184,7 @@ class Level : public core::LevelScreen, public rules::ScoreState {
     /// The game manager, or nullptr before it has started.
     static core::GameManager* GM();
     /// The scene's daily-task controller, looked for each time.
-    DailyTask* DRController() const;
+    LevelDailyTask* DRController() const;
 
     // The deal (level_deal.cpp).
     void InitLevel();
