@@ -101,7 +101,9 @@ void Card::PlayKey(StateCard key) {
         Card* locked = slot < lv.cardsLevel.size() ? CardOf(lv.cardsLevel[slot]) : nullptr;
         if (!locked || overlays == LOCK_OVERLAYS.end()) continue;
         Show(locked->*(overlays->animation), true);
+        // The animation carries the lock away; the lock itself goes at once and is let go once it has played.
         const engine::Ref<engine::Object> overlay = locked->*(overlays->overlay);
+        Show(overlay, false);
         locked->Invoke(
             [overlay] {
                 if (engine::Object* gone = overlay.TryGet()) gone->Destroy();

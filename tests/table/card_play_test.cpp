@@ -38,8 +38,8 @@ TEST_F(CardPlay, ACardIsCoveredOnlyByAHigherCardWithinOneRowAndOneColumn) {
     LevelObject record = Row({}, N::Card3Red, {N::Card9Black});
     // Row 1, column 17 under a card one row down and one column left; equal layers side by side cover nothing.
     record.cards.insert(record.cards.begin(),
-                        {OnGrid(N::Card4Red, 1, 17, 0), OnGrid(N::Card4Black, 2, 16, 1), OnGrid(N::Card2Red, 5, 5, 1),
-                         OnGrid(N::Card2Black, 5, 6, 1), OnGrid(N::Card4Red, 9, 9, 0), OnGrid(N::Card5Red, 11, 11, 1)});
+                        {Grid(N::Card4Red, 1, 17, 0), Grid(N::Card4Black, 2, 16, 1), Grid(N::Card2Red, 5, 5, 1),
+                         Grid(N::Card2Black, 5, 6, 1), Grid(N::Card4Red, 9, 9, 0), Grid(N::Card5Red, 11, 11, 1)});
     record.cards[0].under = UnderCard::GreenFay;
     record.cards[0].status = StatusCard::Block;
     DealAndSettle({record});
@@ -57,9 +57,9 @@ TEST_F(CardPlay, ACardIsCoveredOnlyByAHigherCardWithinOneRowAndOneColumn) {
 TEST_F(CardPlay, UncoveredCardsShowTheirFaceAndGoldAndBlueTheirGlowBlueAFterAWhile) {
     LevelObject record = Row({}, N::Card3Red, {N::Card9Black});
     record.cards.insert(record.cards.begin(),
-                        {OnGrid(N::Card7Red, 1, 1, 0, StateCard::Normal, UnderCard::GreenFay, TypeCard::Gold),
-                         OnGrid(N::Card8Red, 1, 5, 0, StateCard::Normal, UnderCard::None, TypeCard::Blue),
-                         OnGrid(N::Card9Red, 1, 9, 0, StateCard::Lock)});
+                        {Grid(N::Card7Red, 1, 1, 0, StateCard::Normal, UnderCard::GreenFay, TypeCard::Gold),
+                         Grid(N::Card8Red, 1, 5, 0, StateCard::Normal, UnderCard::None, TypeCard::Blue),
+                         Grid(N::Card9Red, 1, 9, 0, StateCard::Lock)});
     for (auto& slot : record.cards)
         if (slot.OnGrid()) slot.status = StatusCard::Block;
     DealAndSettle({record});
@@ -108,8 +108,8 @@ TEST_F(CardPlay, TheLastStockCardLeavesNoStockBehind) {
 TEST_F(CardPlay, AGoldOrBlueCardRingsAndABlueOneSpeaks) {
     LevelObject record = Row({}, N::Card3Red, {N::Card9Black});
     record.cards.insert(record.cards.begin(),
-                        {OnGrid(N::Card4Red, 1, 1, 0, StateCard::Normal, UnderCard::GreenFay, TypeCard::Blue),
-                         OnGrid(N::Card5Red, 1, 5, 0, StateCard::Normal, UnderCard::GreenFay, TypeCard::Gold)});
+                        {Grid(N::Card4Red, 1, 1, 0, StateCard::Normal, UnderCard::GreenFay, TypeCard::Blue),
+                         Grid(N::Card5Red, 1, 5, 0, StateCard::Normal, UnderCard::GreenFay, TypeCard::Gold)});
     DealAndSettle({record});
     audio.played.clear();
     Play(0);

@@ -30,12 +30,9 @@ class Dealing : public LevelTest {
 TEST_F(Dealing, GridCardsFlyToTheirCellsAndThePileCardToThePileWhileTheStockStays) {
     LevelObject record;
     record.progress1Star = 100, record.progress2Star = 200, record.progress3Star = 300;
-    record.cards = {OnGrid(Card2Red, 1, 1),
-                    OnGrid(Card3Red, 11, 17),
-                    OnGrid(Card4Red, 6, 9, 1, StateCard::Normal, UnderCard::BlueFay),
-                    Pile(Card5Red),
-                    Stock(Card6Red),
-                    Stock(Card7Red)};
+    record.cards = {
+        Grid(Card2Red, 1, 1), Grid(Card3Red, 11, 17), Grid(Card4Red, 6, 9, 1, StateCard::Normal, UnderCard::BlueFay),
+        Pile(Card5Red),       Stock(Card6Red),        Stock(Card7Red)};
     record.bonusCards = {BonusCard{}, BonusCard{Card8Black, 0, StatusCard::Normal, 1}};
     DealAndSettle({record});
     const struct {
@@ -98,9 +95,9 @@ TEST_F(Dealing, EachCardLooksAsItsStatusAndTypeSay) {
         SCOPED_TRACE(look.sprite);
         LevelObject record = Row({}, Card2Red, {Card3Red});
         // Covered by a card above it, so that the uncover rule leaves it as the deal made it.
-        ItemCard card = OnGrid(CardQBlack, 2, 2, 0, StateCard::Normal, UnderCard::None, look.type);
+        ItemCard card = Grid(CardQBlack, 2, 2, 0, StateCard::Normal, UnderCard::None, look.type);
         card.status = look.status;
-        record.cards.insert(record.cards.begin(), {card, OnGrid(Card4Red, 1, 1, 1)});
+        record.cards.insert(record.cards.begin(), {card, Grid(Card4Red, 1, 1, 1)});
         level().object().SetActive(false);
         Deal({record});
         Frames(2);
@@ -166,7 +163,7 @@ TEST_F(Dealing, AVineHasAsManySegmentsAsItsLevelsMachetesAllow) {
         LevelObject record = Row({Card3Red}, Card2Red, {Card9Black});
         record.cards[0].state = StateCard::Liana;
         for (int i = 0; i < vine.machetes; ++i)
-            record.cards.insert(record.cards.begin(), OnGrid(Card9Black, 11, 17 - i, 0, StateCard::Machete));
+            record.cards.insert(record.cards.begin(), Grid(Card9Black, 11, 17 - i, 0, StateCard::Machete));
         level().object().SetActive(false);
         DealAndSettle({record});
         const auto vineCard = static_cast<int>(vine.machetes);

@@ -99,7 +99,7 @@ engine::Object& AddStar(engine::Object& parent, std::string name) {
 
 }  // namespace
 
-ItemCard OnGrid(NameCard face, int row, int column, int layer, StateCard state, UnderCard under, TypeCard type) {
+ItemCard Grid(NameCard face, int row, int column, int layer, StateCard state, UnderCard under, TypeCard type) {
     ItemCard card;
     card.card = face;
     card.row = static_cast<RowCard>(row);
@@ -119,7 +119,7 @@ LevelObject Row(std::vector<NameCard> grid, NameCard pile, std::vector<NameCard>
     // Two columns apart, so that no card covers another and each takes its own taps.
     int column = 1;
     for (NameCard face : grid) {
-        level.cards.push_back(OnGrid(face, 1, column, 0, StateCard::Normal, UnderCard::GreenFay));
+        level.cards.push_back(Grid(face, 1, column, 0, StateCard::Normal, UnderCard::GreenFay));
         column += 2;
     }
     level.cards.push_back(Pile(pile));

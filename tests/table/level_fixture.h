@@ -20,9 +20,9 @@
 
 namespace table::testing {
 
-/// A grid card of a level record with what it hides and its kind; Pile and Stock are in card_builders.h.
-ItemCard OnGrid(NameCard face, int row, int column, int layer = 0, StateCard state = StateCard::Normal,
-                UnderCard under = UnderCard::None, TypeCard type = TypeCard::Normal);
+/// A card of a level record, written as the tests need it.
+ItemCard Grid(NameCard face, int row, int column, int layer = 0, StateCard state = StateCard::Normal,
+              UnderCard under = UnderCard::None, TypeCard type = TypeCard::Normal);
 
 /// One row of face-up cards over nothing, a pile card and a stock: the simplest level to play.
 LevelObject Row(std::vector<NameCard> grid, NameCard pile, std::vector<NameCard> stock);

@@ -10,7 +10,7 @@ using N = NameCard;
 
 /// A fairy card far from the others that eight grid plays would free, so that the level goes on meanwhile.
 ItemCard Anchor() {
-    return OnGrid(N::Card9Black, 11, 17, 0, StateCard::Branch8, UnderCard::RedFay);
+    return Grid(N::Card9Black, 11, 17, 0, StateCard::Branch8, UnderCard::RedFay);
 }
 
 /// Grid cards side by side over nothing, with no fairy, then the anchor, the pile and the stock.
@@ -32,7 +32,7 @@ class Obstacles : public TableTest {
 };
 
 TEST_F(Obstacles, AMatchingBandagedCardLosesItsBandageAndStaysWhileTheStockTurnsUp) {
-    DealAndSettle({Table({OnGrid(N::Card4Red, 1, 1, 0, StateCard::Bandage)}, N::Card3Red, {N::Card5Black})});
+    DealAndSettle({Table({Grid(N::Card4Red, 1, 1, 0, StateCard::Bandage)}, N::Card3Red, {N::Card5Black})});
     audio.played.clear();
     level().Steps = 2;
     Play(0);
@@ -48,7 +48,7 @@ TEST_F(Obstacles, AMatchingBandagedCardLosesItsBandageAndStaysWhileTheStockTurns
 }
 
 TEST_F(Obstacles, ABandageOverAnEmptyStockComesOffAndTheEndTestRuns) {
-    LevelObject record = Table({OnGrid(N::Card4Red, 1, 1, 0, StateCard::Bandage)}, N::Card3Red, {N::Card9Black});
+    LevelObject record = Table({Grid(N::Card4Red, 1, 1, 0, StateCard::Bandage)}, N::Card3Red, {N::Card9Black});
     DealAndSettle({record});
     DrawStock();
     TapCard(0);
@@ -73,13 +73,13 @@ TEST_F(Obstacles, AKeyOpensEveryLockOfItsColourCoveredOrNotAndNoOther) {
                    {StateCard::KeyBlue, StateCard::LockBlue}};
     for (const auto& c : colours) {
         SCOPED_TRACE(Number(c.key));
-        std::vector<ItemCard> grid{OnGrid(N::Card4Red, 1, 1, 0, c.key)};
+        std::vector<ItemCard> grid{Grid(N::Card4Red, 1, 1, 0, c.key)};
         int column = 3;
         for (const auto& other : colours)
-            grid.push_back(OnGrid(N::Card9Red, 3, column += 2, 0, other.lock));
+            grid.push_back(Grid(N::Card9Red, 3, column += 2, 0, other.lock));
         // One more lock of the key's colour, under a card.
-        grid.push_back(OnGrid(N::Card9Red, 7, 3, 0, c.lock));
-        grid.push_back(OnGrid(N::Card9Red, 8, 3, 1));
+        grid.push_back(Grid(N::Card9Red, 7, 3, 0, c.lock));
+        grid.push_back(Grid(N::Card9Red, 8, 3, 1));
         DealAndSettle({Table(grid, N::Card3Red, {N::Card9Black})});
         audio.played.clear();
         Play(0);
@@ -108,9 +108,9 @@ TEST_F(Obstacles, EachMacheteCutsItsShareOfEveryVineAndTheLastCutsThemAway) {
         SCOPED_TRACE(machetes);
         std::vector<ItemCard> grid;
         for (std::size_t i = 0; i < machetes; ++i)
-            grid.push_back(OnGrid(N::CardJoker, 1, 1 + 2 * static_cast<int>(i), 0, StateCard::Machete));
-        grid.push_back(OnGrid(N::Card9Red, 5, 1, 0, StateCard::Liana));
-        grid.push_back(OnGrid(N::Card9Red, 5, 5, 0, StateCard::Liana));
+            grid.push_back(Grid(N::CardJoker, 1, 1 + 2 * static_cast<int>(i), 0, StateCard::Machete));
+        grid.push_back(Grid(N::Card9Red, 5, 1, 0, StateCard::Liana));
+        grid.push_back(Grid(N::Card9Red, 5, 5, 0, StateCard::Liana));
         DealAndSettle({Table(grid, N::Card3Red, {N::Card9Black})});
         audio.played.clear();
         const int vine = static_cast<int>(machetes);
@@ -131,9 +131,8 @@ TEST_F(Obstacles, EachMacheteCutsItsShareOfEveryVineAndTheLastCutsThemAway) {
 }
 
 TEST_F(Obstacles, AMacheteWithNoneCountedPlaysAsAPlainCard) {
-    DealAndSettle(
-        {Table({OnGrid(N::Card4Red, 1, 1, 0, StateCard::Machete), OnGrid(N::Card9Red, 5, 1, 0, StateCard::Liana)},
-               N::Card3Red, {N::Card9Black})});
+    DealAndSettle({Table({Grid(N::Card4Red, 1, 1, 0, StateCard::Machete), Grid(N::Card9Red, 5, 1, 0, StateCard::Liana)},
+                         N::Card3Red, {N::Card9Black})});
     level().countMachete = 0;
     const int before = level().currentLiana;
     Play(0);
@@ -157,8 +156,8 @@ TEST_F(Obstacles, BranchesAndChainsLoseAStageForEachGridPlayAndGrowOneBackForEac
         SCOPED_TRACE(fmt::format("{} on {}", c.moves, Number(c.state)));
         std::vector<ItemCard> grid;
         for (int i = 0; i < 5; ++i)
-            grid.push_back(OnGrid(N::CardJoker, 1, 1 + 2 * i, 0));
-        grid.push_back(OnGrid(N::Card9Red, 5, 1, 0, c.state));
+            grid.push_back(Grid(N::CardJoker, 1, 1 + 2 * i, 0));
+        grid.push_back(Grid(N::Card9Red, 5, 1, 0, c.state));
         DealAndSettle({Table(grid, N::Card3Red, {N::Card9Black, N::Card8Black, N::Card7Black})});
         audio.played.clear();
         int joker = 0;

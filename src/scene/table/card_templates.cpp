@@ -14,9 +14,11 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/click_sound.h"
 #include "engine/widgets/drawing/sprite.h"
+#include "engine/widgets/layout/trigger_area.h"
 #include "engine/widgets/layout/trigger_body.h"
 #include "meta/creatures/ledy_bird_conttroller.h"
 #include "table/card.h"
+#include "table/cards_surprise.h"
 #include "table/level.h"
 
 namespace scene {
@@ -31,10 +33,16 @@ constexpr float BANDAGE_OFF_SECONDS = 0.4f;
 constexpr float CHAIN_BREAK_SECONDS = 0.7f;
 constexpr int CHAIN_BURST_FRAMES = 3;
 /// A ladybird's body in its own units; the card scales the copy by 250.
-constexpr engine::Vec2 LADYBIRD_BODY{0.26f, 0.26f};
+constexpr engine::Vec2 LADYBIRD_BODY{0.32f, 0.32f};
+/// Ladybirds crawl over every card.
+constexpr int LADYBIRD_DEPTH = 500;
 constexpr engine::Vec2 DROP_SIZE{64, 80};
 constexpr engine::Vec2 TRACK_SIZE{110, 70};
 constexpr engine::Vec2 FAIRY_TRACK_SIZE{96, 96};
+/// A little more than the canvas, so that a ladybird is gone just after it leaves the screen.
+constexpr engine::Vec2 LEVEL_AREA{1300, 2200};
+/// The mix's pictures pass over the cards.
+constexpr int MOVE_EFFECT_DEPTH = 200;
 /// Every sound the table plays from the pile card.
 constexpr std::array<const char*, 7> TABLE_SOUNDS{"cards",        "bonus_cards", "bandage_сard", "key_card",
                                                   "machete_card", "branch_card", "chain_card"};
@@ -203,6 +211,7 @@ engine::Template LedyBirdTrackTemplate() {
 
 engine::Template LadybirdTemplate(const char* colour) {
     return {fmt::format("{}LedyBird", colour), [sprite = fmt::format("ladybird_{}", colour)](engine::Object& root) {
+                root.SetDepth(LADYBIRD_DEPTH);
                 root.Add<meta::LedyBirdConttroller>();
                 root.Add<engine::TriggerBody>(LADYBIRD_BODY);
                 root.Add<engine::Sprite>(sprite, LADYBIRD_BODY);
@@ -227,6 +236,18 @@ void FillCardTemplates(table::Level& level) {
     level.yellowLedyBird = LadybirdTemplate("yellow");
     level.blueLedyBird = LadybirdTemplate("blue");
     level.redLedyBird = LadybirdTemplate("red");
+}
+
+}  // namespace scene
+
+namespace scene {
+
+void BuildTableEffects(engine::Object& table) {
+    engine::Object& effects = table.AddChild(std::string(table::CardsSurprise::EFFECTS));
+    effects.SetDepth(MOVE_EFFECT_DEPTH);
+    engine::Object& area = table.AddChild("LevelArea");
+    area.SetTag(std::string(meta::LedyBirdConttroller::LEVEL_AREA_TAG));
+    area.Add<engine::TriggerArea>(LEVEL_AREA);
 }
 
 }  // namespace scene

@@ -1,6 +1,7 @@
 #pragma once
 /// The templates of what lies on the card table: the card with its glow, shadow and every obstacle overlay, the
 /// drop and the tracks left under prize cards, the six ladybirds and the moving picture of the enemy's mix.
+#include "engine/object.h"
 #include "engine/template.h"
 
 namespace table {
@@ -23,5 +24,7 @@ engine::Template CardMoveEffectTemplate();
 
 /// Gives the level screen every template of its table.
 void FillCardTemplates(table::Level& level);
+/// Beside the table's "Content": the container of the enemy's moving pictures, and the area a ladybird crawls off.
+void BuildTableEffects(engine::Object& table);
 
 }  // namespace scene

@@ -12,6 +12,7 @@
 #include "scene/table/card_templates.h"
 #include "scene/table/exit_window.h"
 #include "scene/table/level_parts.h"
+#include "scene/table/undo_window.h"
 #include "scene/theme/theme.h"
 #include "table/cards_surprise.h"
 #include "table/level.h"
@@ -65,6 +66,7 @@ void BuildTable(engine::Object& window, table::Level& level) {
     level.slotPackCards = slot("SlotPackCards", 0);
     level.slotBonusCards = slot("SlotBonusCards", BONUS_X);
     table.AddChild(std::string(table::Level::CONTENT));
+    BuildTableEffects(table);
     engine::Object& page = table.AddChild("RotationCard");
     page.Add<engine::PageFlip>().size = {CARD_WIDTH, CARD_HEIGHT};
     page.SetActive(false);
@@ -100,7 +102,7 @@ table::Level& BuildLevelScreen(engine::Object& uiRoot, table::LevelBook levels) 
     window.Add<engine::Panel>().panelDepth = LEVEL_PANEL_DEPTH;
     auto& level = window.Add<table::Level>();
     window.Add<table::LevelCaptionRefresh>();
-    window.Add<table::UndoMove>();
+    window.Add<table::UndoMove>().confirmWindow = UndoWindowTemplate();
     window.Add<table::CardsSurprise>().packs = std::move(levels.packs);
     level.Levels = std::move(levels.Levels);
     FillCardTemplates(level);
