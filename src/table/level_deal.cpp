@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/audio/background_music.h"
 #include "core/game/game_manager.h"
 #include "core/player/social_manager.h"
 #include "core/roles/stories.h"
@@ -15,7 +16,6 @@
 #include "platform/services.h"
 #include "table/guarded.h"
 #include "table/level.h"
-#include "table/roles/background_music.h"
 #include "table/roles/level_ads.h"
 #include "table/roles/level_daily_task.h"
 #include "table/roles/level_magic_cards.h"
@@ -129,8 +129,8 @@ void Level::RunLevel(bool forgetLivesLoop) {
         if (interstitial)
             if (auto* ads = scene().FindOfType<Interstitials>()) ads->ShowVideo();
         if (LevelAnalytics* report = analytics.TryGet()) report->StartLevel(CurrentLevel());
-        if (engine::Object* music = scene().Find("BackgroundMusic"))
-            if (auto* tune = music->Get<BackgroundMusic>()) tune->ChangeClip(LEVEL_TUNE);
+        if (engine::Object* music = scene().Find(core::BackgroundMusic::OBJECT_NAME))
+            if (auto* tune = music->Get<core::BackgroundMusic>()) tune->ChangeClip(LEVEL_TUNE);
     });
     section("Получаем параметры уровня", [this] {
         level = DealtCopy(Levels.at(static_cast<std::size_t>(CurLevel)));
