@@ -11,7 +11,7 @@
 #include "engine/static_reset.h"
 #include "platform/services.h"
 #include "table/guarded.h"
-#include "table/roles/daily_task.h"
+#include "table/roles/level_daily_task.h"
 
 namespace table {
 namespace {
@@ -31,8 +31,8 @@ core::GameManager* Level::GM() {
     return core::GameManager::Instance();
 }
 
-DailyTask* Level::DRController() const {
-    return scene().FindOfType<DailyTask>();
+LevelDailyTask* Level::DRController() const {
+    return scene().FindOfType<LevelDailyTask>();
 }
 
 engine::Object* Level::ContentObject() const {

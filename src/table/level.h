@@ -4,8 +4,8 @@
 /// score, streaks and stars, runs the end test after every move, and around play redraws the lives, the gold and
 /// the promotion countdown and hears the back key. Each concern has its own file: level.cpp (enabling, the frame,
 /// focus), level_deal.cpp and level_deal_cards.cpp (the deal), level_clear.cpp (the teardown), level_hud.cpp (the
-/// labels and the back key), level_timers.cpp (the countdowns and the offer), level_score.cpp (score and stars)
-/// and level_end.cpp (the end test, continue, win and lose).
+/// labels and the back key), level_timers.cpp (the countdowns and the offer), level_score.cpp (score and stars),
+/// level_end.cpp (the end test, continue, win and lose) and level_cheat.cpp (the difficulty assist).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +35,7 @@ class GameManager;
 namespace table {
 
 class Card;
-class DailyTask;
+class LevelDailyTask;
 
 /// The background pictures of the levels, one for each ten levels.
 struct FonesKeeper {
@@ -185,9 +185,9 @@ class Level : public core::LevelScreen, public rules::ScoreState {
     /// The game manager, or nullptr before it has started.
     static core::GameManager* GM();
     /// The scene's daily-task controller, looked for each time.
-    DailyTask* DRController() const;
+    LevelDailyTask* DRController() const;
 
-    // The deal (level_deal.cpp).
+    // The deal (level_deal.cpp) and the teardown (level_clear.cpp).
     void InitLevel();
     void RunLevel(bool forgetLivesLoop);
     void ClearLevel(bool background);

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <array>
 
+#include "core/audio/background_music.h"
 #include "core/game/game_manager.h"
 #include "core/player/social_manager.h"
+#include "core/roles/stories.h"
 #include "engine/localization/localization_store.h"
 #include "engine/scene.h"
 #include "engine/widgets/animation/tweener.h"
@@ -14,12 +16,10 @@
 #include "platform/services.h"
 #include "table/guarded.h"
 #include "table/level.h"
-#include "table/roles/background_music.h"
-#include "table/roles/daily_task.h"
 #include "table/roles/level_ads.h"
+#include "table/roles/level_daily_task.h"
 #include "table/roles/level_magic_cards.h"
 #include "table/roles/map_screen.h"
-#include "table/roles/stories.h"
 #include "table/rules/assist.h"
 #include "table/rules/shuffles.h"
 
@@ -90,7 +90,7 @@ void Level::RunLevel(bool forgetLivesLoop) {
     const int failures = manager ? manager->numberFailedAttempts() : 0;
 
     if (store && CurrentLevel() % LEVELS_PER_STORY == 0 && store->story < CurrentLevel() / LEVELS_PER_STORY)
-        if (auto* stories = scene().FindOfType<Stories>()) stories->Show(CurrentLevel() / LEVELS_PER_STORY);
+        if (auto* stories = scene().FindOfType<core::Stories>()) stories->Show(CurrentLevel() / LEVELS_PER_STORY);
 
     const int threshold = rules::CheatLevelAttempts(CurrentLevel());
     _isCheatActive = rules::AssistAtDeal(failures, threshold, store ? store->stars[CurLevel] : 0);
@@ -115,7 +115,7 @@ void Level::RunLevel(bool forgetLivesLoop) {
         attempt.Deal();
         motion.Reset();
         verdictWaiting_ = false;
-        if (DailyTask* task = DRController()) task->saveDR.counter = 0;
+        if (LevelDailyTask* task = DRController()) task->ClearCounter();
     });
     section("Реклама/Музыка...", [&] {
         ClearUndo();
@@ -129,8 +129,8 @@ void Level::RunLevel(bool forgetLivesLoop) {
         if (interstitial)
             if (auto* ads = scene().FindOfType<Interstitials>()) ads->ShowVideo();
         if (LevelAnalytics* report = analytics.TryGet()) report->StartLevel(CurrentLevel());
-        if (engine::Object* music = scene().Find("BackgroundMusic"))
-            if (auto* tune = music->Get<BackgroundMusic>()) tune->ChangeClip(LEVEL_TUNE);
+        if (engine::Object* music = scene().Find(core::BackgroundMusic::OBJECT_NAME))
+            if (auto* tune = music->Get<core::BackgroundMusic>()) tune->ChangeClip(LEVEL_TUNE);
     });
     section("Получаем параметры уровня", [this] {
         level = DealtCopy(Levels.at(static_cast<std::size_t>(CurLevel)));

@@ -78,6 +78,12 @@ void ShowBooster(const engine::Ref<engine::Object>& booster) {
     if (engine::Object* button = booster.TryGet()) button->SetActive(true);
 }
 
+Card& CardOf(engine::Object& cardObject) {
+    Card* dealt = cardObject.Get<Card>();
+    if (!dealt) throw std::runtime_error("the card template has no Card");
+    return *dealt;
+}
+
 void SetButton(engine::Object& cardObject, bool enabled) {
     if (auto* button = cardObject.Get<engine::Button>()) button->isEnabled = enabled;
 }
@@ -126,7 +132,7 @@ void Level::CreateCards() {
         engine::Object& cardObject = scene().Instantiate(card, content);
         cardObject.SetName(std::string(MemberName(r.card)));
         cardObject.SetDepth(LayerDepth(r));
-        Card& dealt = *cardObject.Get<Card>();
+        Card& dealt = CardOf(cardObject);
         dealt.numCard = l;
         dealt.isBonusCard = false;
         auto* sprite = cardObject.Get<engine::Sprite>();
@@ -271,7 +277,7 @@ void Level::CreateBonusCards() {
         engine::Object& cardObject = scene().Instantiate(card, content);
         cardObject.SetName(std::string(MemberName(b.card)));
         cardObject.SetDepth(count + STOCK_DEPTH - i);
-        Card& dealt = *cardObject.Get<Card>();
+        Card& dealt = CardOf(cardObject);
         dealt.numCard = i;
         dealt.isBonusCard = true;
         if (auto* sprite = cardObject.Get<engine::Sprite>()) sprite->name = PlainFaceUp(b.card);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/events/window_closed_event.h"
 #include "core/game/game_manager.h"
 #include "core/player/social_manager.h"
 #include "engine/log.h"
@@ -13,7 +14,7 @@
 #include "table/level.h"
 #include "table/message_activate.h"
 #include "table/roles/continue_offers.h"
-#include "table/roles/daily_task.h"
+#include "table/roles/level_daily_task.h"
 
 namespace table {
 namespace {
@@ -194,9 +195,9 @@ void Level::WinnerWindow() {
     core::SocialManager* store = core::SocialManager::Instance;
     core::GameManager* manager = GM();
     if (!store || !manager) return;
-    DailyTask* task = DRController();
+    LevelDailyTask* task = DRController();
     const auto current = static_cast<std::size_t>(CurLevel);
-    if (task && store->stars[current] == 0 && !task->saveDR.isDRCompleat && store->next_level >= task->drStartShowLevel)
+    if (task && store->stars[current] == 0 && !task->IsDRCompleat() && store->next_level >= task->drStartShowLevel)
         task->DalyRewardCount(goldCardsOnCurrentLevel(), blueCardsOnCurrentLevel(), countPackCard, GetStars() > 2,
                               manager->numberFailedAttempts() == 0);
     if (auto unstarred = std::ranges::find(store->stars, 0); unstarred != store->stars.end())
@@ -204,8 +205,9 @@ void Level::WinnerWindow() {
     if (CurLevel == RATE_LEVEL) {
         if (wndRateUs) manager->AddWindow(wndRateUs, false);
     } else if (task && task->drProgressValue >= TASK_COMPLETE) {
+        task->DRPopUpShow();
         // The task's window is left through its buttons that lead on to the win window.
-        if (engine::Object* window = task->DRPopUpShow())
+        if (engine::Object* window = scene().Find(core::WindowClosedEvent::DaylyReward))
             for (auto* button : window->GetAllInChildren<engine::Button>(true))
                 if (button->object().name() == TASK_CLOSE_BUTTON) {
                     button->object().SetActive(false);

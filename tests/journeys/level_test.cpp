@@ -120,7 +120,8 @@ TEST_F(LevelJourney, FreeingTheLastFairyWithAGoalUnmetLosesAtOnce) {
 
 TEST_F(LevelJourney, GivingUpThroughTheExitWindowSpendsALifeButCountsNoFailure) {
     Deal(1);
-    Run("back");
+    // The screen's own back button does what the back key does.
+    Run("tap BackButton");
     Run("wait 0.5");
     Shot("level-exit-window");
     // Playing on closes the window and changes nothing.

@@ -2,13 +2,13 @@
 // leaves behind.
 #include <fmt/format.h>
 
+#include "core/roles/stories.h"
 #include "engine/widgets/drawing/picture.h"
 #include "engine/widgets/drawing/sprite.h"
 #include "table/card.h"
 #include "table/cards_surprise.h"
 #include "table/level_fixture.h"
 #include "table/roles/level_ads.h"
-#include "table/roles/stories.h"
 
 namespace table::testing {
 namespace {
@@ -242,7 +242,7 @@ TEST_F(Dealing, ALevelOutsideTheRecordsHidesTheScreenInsteadOfDealing) {
     EXPECT_FALSE(screen().activeSelf());
 }
 
-class RecordingStories : public Stories {
+class RecordingStories : public core::Stories {
   public:
     std::vector<int> shown;
     void Show(int index) override { shown.push_back(index); }

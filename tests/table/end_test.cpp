@@ -1,8 +1,15 @@
 // The end of an attempt through real taps: won, lost on a goal, out of moves with the continue window, given up;
 // and the mends that make an attempt end once however its ends overlap.
+#include <fmt/format.h>
+
+#include "core/events/event_manager.h"
+#include "core/events/window_closed_event.h"
+#include "core/windows/add_window.h"
 #include "core/windows/window_animation.h"
+#include "engine/widgets/controls/button.h"
 #include "table/level_fixture.h"
 #include "table/roles/continue_offers.h"
+#include "table/roles/level_daily_task.h"
 
 namespace table::testing {
 namespace {
@@ -206,6 +213,67 @@ TEST_F(EndOfAttempt, TheLastStockCardDoesNotLoseTheLevelBeforeItLands) {
     EXPECT_EQ(Failures(), 0);
     EXPECT_TRUE(Enabled(0));
     EXPECT_EQ(level().attempt.stage(), Attempt::Stage::Open);
+}
+
+class RecordingTask : public LevelDailyTask {
+  public:
+    bool done = false;
+    std::vector<std::string> counted;
+    engine::Template window;
+    void OnStart() override {}
+    bool IsDRCompleat() const override { return done; }
+    void DRPopUpShow() override { core::AddWindow(scene(), window, false); }
+    void ClearCounter() override {}
+    void DalyRewardCount(int goldCard, int blueCard, int countPackCard, bool is3Star, bool isNoFailAttempt) override {
+        counted.push_back(fmt::format("{} {} {} {} {}", goldCard, blueCard, countPackCard, is3Star, isNoFailAttempt));
+    }
+};
+
+TEST_F(EndOfAttempt, AfterTheScoreCountTheRateTheDailyTaskOrTheWinWindowOpens) {
+    level().wndWinner = Window("WinnerLevelWindow");
+    level().wndRateUs = Window("RateUsWindow");
+    auto& task = scene().Create("DailyTask").Add<RecordingTask>();
+    task.window = {"DaylyReward", [](engine::Object& root) {
+                       Window("DaylyReward").build(root);
+                       root.AddChild("CloseButton").Add<engine::Button>();
+                       root.AddChild("NextButton").Add<engine::Button>();
+                   }};
+    const struct {
+        int level;
+        int stars;
+        float progress;
+        std::string window;
+        int counted;
+    } cases[] = {{5, 0, 1, "RateUsWindow(Clone)", 1},
+                 {6, 0, 1, "DaylyReward(Clone)", 1},
+                 {6, 2, 0.5f, "WinnerLevelWindow(Clone)", 0},
+                 {7, 0, 0.5f, "WinnerLevelWindow(Clone)", 1}};
+    std::vector<LevelObject> levels(7, Row({NameCard::Card3Red}, NameCard::Card2Red, {NameCard::Card9Black}));
+    levels[5].cards[0].type = TypeCard::Gold;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        for (auto& window : Windows())
+            scene().Find(window)->Destroy();
+        Frames(1);
+        task.counted.clear();
+        task.drProgressValue = c.progress;
+        store().stars.fill(0);
+        store().stars[static_cast<std::size_t>(c.level - 1)] = c.stars;
+        store().next_level = 12;
+        screen().SetActive(false);
+        DealAndSettle(levels, c.level);
+        TapCard(0);
+        RunFor(0.5);
+        core::EventManager::TriggerEvent(scene(), core::WindowClosedEvent::EndLevelWindow);
+        EXPECT_EQ(Windows().back(), c.window);
+        EXPECT_EQ(task.counted.size(), static_cast<std::size_t>(c.counted));
+        // The daily-task window is left only through its buttons that lead on to the win window.
+        if (c.window == "DaylyReward(Clone)") {
+            EXPECT_FALSE(scene().Find(c.window)->FindChild("CloseButton")->activeSelf());
+        }
+    }
+    EXPECT_EQ(store().next_level, 1);
+    EXPECT_EQ(task.counted.front(), "0 0 1 false true");
 }
 
 }  // namespace

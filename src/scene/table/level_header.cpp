@@ -98,6 +98,8 @@ void AddCaption(engine::Object& header) {
     ribbon.Get<engine::Sprite>()->type = engine::SpriteType::Sliced;
     engine::Label& caption = AddText(ribbon, "NumLevel", theme::Words::Text(""), theme::TextStyle::OnRibbon,
                                      CAPTION_SIZE, {0, RIBBON_TEXT_Y}, {RIBBON_SIZE.x - 120, RIBBON_SIZE.y * 0.6f});
+    // It ends in the level's number, which the body face writes plainly.
+    caption.font = engine::Font::Body;
     // The caption bounces in at every deal.
     auto& bounce = caption.object().Add<engine::Tweener>(engine::TweenProperty::Scale, 0.6f, 1.f, 0.35);
     bounce.ease = engine::Ease::Out;

@@ -16,6 +16,7 @@
 #include "scene/theme/theme.h"
 #include "table/cards_surprise.h"
 #include "table/level.h"
+#include "table/level_caption_refresh.h"
 #include "table/undo_move.h"
 
 namespace scene {
@@ -100,6 +101,7 @@ table::Level& BuildLevelScreen(engine::Object& uiRoot, table::LevelBook levels) 
     window.SetActive(false);
     window.Add<engine::Panel>().panelDepth = LEVEL_PANEL_DEPTH;
     auto& level = window.Add<table::Level>();
+    window.Add<table::LevelCaptionRefresh>();
     window.Add<table::UndoMove>().confirmWindow = UndoWindowTemplate();
     window.Add<table::CardsSurprise>().packs = std::move(levels.packs);
     level.Levels = std::move(levels.Levels);
