@@ -12,9 +12,14 @@
 #include "platform/desktop/interface_reachability.h"
 #include "platform/desktop/sqlite_store.h"
 #include "platform/desktop/tcp_ping.h"
+#include "platform/sandbox/sandbox_cloud_services.h"
+#include "platform/sandbox/sandbox_devtodev.h"
+#include "platform/sandbox/sandbox_game_analytics.h"
 #include "platform/sandbox/sandbox_notices.h"
+#include "platform/sandbox/sandbox_social_network.h"
 #include "scene/game_scene.h"
 #include "scene/languages.h"
+#include "scene/windows/sign_in_dialog.h"
 #include "server/fronts/in_process_ping.h"
 #include "server/fronts/stand_in.h"
 #include "table/level_file.h"
@@ -92,6 +97,19 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
     notices_ =
         std::make_unique<platform::SandboxNotices>(data_->File(platform::SandboxNotices::FILE_NAME), *services_.clock);
     services_.notices = notices_.get();
+    // Nor does it reach a social network, analytics or cloud services: stand-ins write what they would have sent.
+    social_ = std::make_unique<platform::SandboxSocialNetwork>(data_->File(platform::SandboxSocialNetwork::FILE_NAME),
+                                                               *services_.clock);
+    devtodev_ = std::make_unique<platform::SandboxDevtodev>(data_->File(platform::SandboxDevtodev::FILE_NAME),
+                                                            *services_.clock);
+    gameAnalytics_ = std::make_unique<platform::SandboxGameAnalytics>(
+        data_->File(platform::SandboxGameAnalytics::FILE_NAME), *services_.clock);
+    cloud_ = std::make_unique<platform::SandboxCloudServices>();
+    services_.social = social_.get();
+    services_.devtodev = devtodev_.get();
+    services_.gameAnalytics = gameAnalytics_.get();
+    services_.cloud = cloud_.get();
+    services_.dataFolder = data_->Path();
     services_.http = &http();
     services_.ping = ping_.get();
     services_.links = links_.get();
@@ -120,9 +138,13 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
     scene_ = std::make_unique<engine::Scene>(assets);
     scene_->SetAudio(audio);
     scene::BuildGameScene(*scene_, settings_, std::move(book));
+    social_->askSignIn = [this] {
+        scene::OpenSignInDialog(*scene_, [social = social_.get()](bool accepted) { social->FinishSignIn(accepted); });
+    };
 }
 
 App::~App() {
+    social_->askSignIn = nullptr;
     // The scene ends while the services it uses are still installed.
     scene_.reset();
     installed_.reset();
@@ -144,6 +166,12 @@ const std::filesystem::path& App::dataFolder() const {
 void App::Frame(double seconds) {
     http().Poll();
     ping_->Poll();
+    social_->Poll();
+    // The social network's screen, while it is up, takes the back key before the game hears it.
+    if (scene_->input().back && social_->SigningIn()) {
+        scene_->input().back = false;
+        if (!scene::CancelSignInDialog(*scene_)) social_->FinishSignIn(false);
+    }
     if (manualClock_) manualClock_->Advance(seconds);
     scene_->Frame(seconds);
 }

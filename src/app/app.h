@@ -23,6 +23,7 @@ class Ping;
 class Links;
 class KeyValueStore;
 class Notices;
+class SandboxSocialNetwork;
 }  // namespace platform
 
 namespace app {
@@ -71,6 +72,10 @@ class App {
     std::unique_ptr<platform::Reachability> deviceReachability_;
     std::unique_ptr<platform::Random> random_;
     std::unique_ptr<platform::Notices> notices_;
+    std::unique_ptr<platform::SandboxSocialNetwork> social_;
+    std::unique_ptr<platform::DevtodevService> devtodev_;
+    std::unique_ptr<platform::GameAnalyticsService> gameAnalytics_;
+    std::unique_ptr<platform::CloudServices> cloud_;
     platform::Services services_;
     std::unique_ptr<platform::Services::Install> installed_;
     std::unique_ptr<engine::Scene> scene_;

@@ -3,7 +3,7 @@
 /// waits for it and writes what the reply brings into the player-state store, telling the rest of the game through
 /// result events. The store decides whether a request runs at all; the client never looks at reachability. The
 /// shared frame is network_api.cpp; the methods are in _login, _gold, _cards (give, use, wheel) and _progress
-/// (select, leaderboard, action, update, options).
+/// (select, leaderboard, action, update, options), and the social network's profile and friends in _social.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +12,7 @@
 
 #include "core/roles/game_server.h"
 #include "online/gold_flow.h"
+#include "online/network_api_social.h"
 #include "online/request_url.h"
 #include "online/server_reply.h"
 
@@ -27,7 +28,7 @@ class HttpRequest;
 
 namespace online {
 
-class NetworkApi : public core::GameServer {
+class NetworkApi : public core::GameServer, public NetworkApiSocial {
   public:
     // Settings; the scene builder fills host, appSecret, key and iv. protocol, host and avatarUrl are the role's.
     std::string serverUrl = "api/index2.php";

@@ -165,6 +165,7 @@ engine::Routine NetworkApi::Login(core::PendingRequest request) {
     if (sent && sent->Succeeded()) Guarded("login", [&] { handled = LoginReply(*sent, request); });
     if (handled) {
         StartCarried(request);
+        AskSocialGraph();
         StartRoutine(GetGoldData());
         engine::Log::Info("<color=green> NA Login End </color>");
         co_return;

@@ -1,7 +1,11 @@
 #pragma once
 /// The device services of one run of the game, reachable from anywhere as a phone's would be. The app fills
 /// them in before the scene is built and clears them when it ends; tests fill them with stand-ins.
+#include <filesystem>
+
 #include "engine/audio.h"
+#include "platform/analytics_service.h"
+#include "platform/cloud_services.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/key_value_store.h"
@@ -9,6 +13,7 @@
 #include "platform/notices.h"
 #include "platform/pictures.h"
 #include "platform/ping.h"
+#include "platform/social_network.h"
 
 namespace platform {
 
@@ -24,6 +29,12 @@ struct Services {
     Notices* notices = nullptr;
     engine::Audio* audio = nullptr;
     Pictures* pictures = nullptr;  // downloaded pictures, where the display can draw them
+    SocialNetwork* social = nullptr;
+    DevtodevService* devtodev = nullptr;
+    GameAnalyticsService* gameAnalytics = nullptr;
+    CloudServices* cloud = nullptr;
+    /// Where the player's files live; stand-ins for outside services write what they would have sent there.
+    std::filesystem::path dataFolder;
     AppInfo app;
     /// Asks the app to end its process after the current frame.
     bool quitRequested = false;

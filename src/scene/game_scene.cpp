@@ -6,6 +6,7 @@
 #include "core/logging/remote_logger.h"
 #include "core/windows/add_window.h"
 #include "engine/panel.h"
+#include "scene/online_services.h"
 #include "scene/player_store.h"
 #include "scene/screens/shell_screens.h"
 #include "scene/server_client.h"
@@ -26,11 +27,13 @@ engine::Object& Build(engine::Scene& scene, std::string name, Fill fill) {
     return object;
 }
 
-void BuildGameManager(engine::Scene& scene, const core::Settings& settings, engine::Object& loading) {
+void BuildGameManager(engine::Scene& scene, const core::Settings& settings, engine::Object& loading,
+                      online::DevtodevTarnwick& analytics) {
     Build(scene, "GameManager", [&](engine::Object& object) {
         object.Add<core::AndroidNotificationSystem>();
         auto& manager = object.Add<core::GameManager>();
         manager.loadWnd = loading.ref();
+        manager.analytics = engine::RefTo<core::AppAnalytics>(analytics);
         manager.googleUrl = settings.String("links.store_page");
         manager.appStoreUrl = settings.String("links.app_store_page");
         manager.imageUrl = settings.String("links.share_image");
@@ -58,13 +61,16 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
     scene.Create("EventManager").Add<core::EventManager>();
     engine::Object& menuRoot = BuildRoot(scene, core::UI_ROOT_MAIN_MENU);
     engine::Object& root = BuildRoot(scene, core::UI_ROOT);
+    online::DevtodevTarnwick& analytics = BuildAnalytics(scene, settings);
     // Before the store, which then outlives it at the app's end, when the manager resets the promotion counter.
-    BuildGameManager(scene, settings, BuildLoadingWindow(root));
+    BuildGameManager(scene, settings, BuildLoadingWindow(root), analytics);
     core::SocialManager& store = BuildPlayerStore(scene, settings);
     store.servicesMessageWindow = ServicesMessageWindow();
+    store.analytics = engine::RefTo<core::Analytics>(analytics);
     BuildServerClient(scene, settings, store);
     BuildShellScreens(scene, menuRoot);
     BuildLevelScreen(root, std::move(levels));
+    BuildCloudServicesInit(scene);
 }
 
 }  // namespace scene

@@ -180,6 +180,7 @@ class Level : public core::LevelScreen, public rules::ScoreState {
     // Properties.
     int CurLevel = 0;
     int CurrentLevel() const override { return CurLevel + 1; }
+    int AttemptScore() const override { return Score; }
     void SetCurrentLevel(int currentLevel) { CurLevel = currentLevel - 1; }
     /// The game manager, or nullptr before it has started.
     static core::GameManager* GM();
@@ -229,7 +230,7 @@ class Level : public core::LevelScreen, public rules::ScoreState {
     /// Gives back the score state of an undone move.
     void CalculationScoreUndo(const UndoData& unData);
     void ResetSteps();
-    int GetStars() const;
+    int GetStars() const override;
     void CalculationProgress();
     void ShowScore();
     void ShowProgress();

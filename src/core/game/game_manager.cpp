@@ -48,6 +48,9 @@ GameManager* GameManager::Instance() {
 }
 
 void GameManager::Awake() {
+    // The second analytics service starts with the manager; its keys come with its own settings.
+    if (platform::GameAnalyticsService* gameAnalytics = platform::Services::Current().gameAnalytics)
+        gameAnalytics->Initialize();
     if (!notice) notice = engine::Ref<AndroidNotificationSystem>::Of(object().Get<AndroidNotificationSystem>());
     if (engine::Object* panel = blockDeskPanel.TryGet()) panel->SetActive(false);
 }

@@ -19,6 +19,7 @@ constexpr std::array TUTORIAL_LEVELS{1, 2, 6, 7, 8, 12, 15, 21, 26, 34, 39};
 void SocialManager::Awake() {
     Instance = this;
     TakeCreationDefaults();
+    InitFB();
 }
 
 void SocialManager::OnDestroy() {

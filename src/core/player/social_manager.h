@@ -5,7 +5,7 @@
 /// profile keys in the encrypted store. Each concern has its own file beside social_manager.cpp: _records (the
 /// record operations), _first_run (a new player's records), _saves (the local saves), _promotions (the promotion
 /// badge), _lives and _lives_display, _daily (the daily reset), _support (the support mail) and _services_message;
-/// the start-up and the server-backed changes live in _login and _requests.
+/// the start-up and the server-backed changes live in _login and _requests, the social network in _social.
 #include <array>
 #include <map>
 #include <memory>
@@ -29,7 +29,10 @@
 
 namespace platform {
 class KeyValueStore;
-}
+class SocialNetwork;
+struct LoginResult;
+struct GraphResult;
+}  // namespace platform
 
 namespace core {
 
@@ -276,6 +279,36 @@ class SocialManager : public engine::Component {
 
     /// The encrypted store of the run.
     static platform::KeyValueStore& Secure();
+
+    // The social network (social_manager_social.cpp). The four operations that the player starts (log-in, log-out,
+    // invitation, sharing) show the no-connection message when the device is unreachable, and send nothing.
+    static constexpr std::array<std::string_view, 2> READ_PERMISSIONS{"public_profile", "email"};
+    static constexpr std::string_view PROFILE_QUERY = "/me?fields=id,first_name,last_name,picture";
+    static constexpr std::string_view INVITE_FILTER = "app_non_users";
+    static constexpr std::string_view INVITE_MESSAGE_TERM = "Store/Invite_message";
+    /// Starts the social network's SDK, or tells it of the app's activation when it has started already.
+    void InitFB();
+    void InitCallback();
+    /// Stops game time while the social network's own screens cover the game.
+    void OnHideGame(bool isGameShown);
+    void LoginFB();
+    void AuthCallback(const platform::LoginResult& result);
+    /// Asks for the signed-in player's social profile.
+    void ConnectToFacebook();
+    /// Takes the profile into the own record and logs in to the game server with the social id.
+    void GetMyProfile(const platform::GraphResult& result);
+    /// Signs out of the social network; the game account stays as it is.
+    void LogoutFB();
+    /// Invites friends who do not play yet, or starts the social sign-in when nobody is signed in.
+    void InviteFriends();
+    /// Shares a post on the player's feed: the game's store link and picture with `text` as its description.
+    void PostToWall(std::string text);
+    /// The names and picture address of a social profile, as JSON text, into the own record and the encrypted
+    /// store; the profile's id, or none when the text is not a profile. A missing name stops it there, and what
+    /// was taken before stays.
+    std::optional<std::string> TakeSocialProfile(const std::string& rawResult);
+    /// The social network of the run, or nullptr.
+    static platform::SocialNetwork* SocialSdk();
 
   protected:
     void Awake() override;

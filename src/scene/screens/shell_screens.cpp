@@ -12,6 +12,7 @@
 #include "scene/windows/play_together_window.h"
 #include "scene/windows/rate_window.h"
 #include "scene/windows/settings_window.h"
+#include "scene/windows/social_login_window.h"
 
 namespace scene {
 namespace {
@@ -36,6 +37,7 @@ void BuildShellScreens(engine::Scene& scene, engine::Object& menuRoot) {
     windows.help = HelpWindowTemplate();
     windows.credits = CreditsWindowTemplate();
     windows.settings = SettingsWindowTemplate(windows.help, windows.credits);
+    windows.socialLogin = SocialLoginWindow();
     engine::Object& menu = BuildStartMenu(menuRoot, windows);
     if (auto* manager = scene.FindOfType<core::GameManager>()) {
         manager->startGameWnd = menu.ref();

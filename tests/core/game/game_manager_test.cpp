@@ -47,6 +47,7 @@ class Launches : public AppAnalytics {
   public:
     void AppLaunch() override { ++launches; }
     void ExitLevelTap() override {}
+    void FriendsInvitation() override {}
     int launches = 0;
 };
 

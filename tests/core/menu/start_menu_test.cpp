@@ -37,6 +37,7 @@ class FakeStories : public Stories {
 class FakeSocialLogin : public SocialLogin {
   public:
     void Exit() override { ++exits; }
+    void UpdateFBButtonsState() override {}
     int exits = 0;
 };
 

@@ -16,6 +16,7 @@ class FakeAnalytics : public ShellAnalytics {
   public:
     void AppLaunch() override {}
     void ExitLevelTap() override {}
+    void FriendsInvitation() override {}
     void GameStarted() override { reports.emplace_back("started"); }
     void RateAlert(std::string choice) override { reports.push_back("rate alert " + choice); }
     void CustomEvent(std::string eventName, std::string key, std::string value) override {

@@ -21,6 +21,8 @@ using ::testing::IsEmpty;
 class FakeLevel : public LevelScreen {
   public:
     int CurrentLevel() const override { return level; }
+    int AttemptScore() const override { return 0; }
+    int GetStars() const override { return 0; }
     void ExitLevel(int state) override { exits.push_back(state); }
     int level = 1;
     std::vector<int> exits;
@@ -36,6 +38,7 @@ class FakeAnalytics : public AppAnalytics {
   public:
     void AppLaunch() override { reports.emplace_back("launch"); }
     void ExitLevelTap() override { reports.emplace_back("exit tap"); }
+    void FriendsInvitation() override { reports.emplace_back("invitation"); }
     std::vector<std::string> reports;
 };
 
