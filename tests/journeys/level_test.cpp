@@ -8,6 +8,10 @@
 #include <fstream>
 
 #include "core/game/game_manager.h"
+#include "engine/localization/localization.h"
+#include "engine/scene.h"
+#include "engine/widgets/drawing/label.h"
+#include "table/message_activate.h"
 #include "tools/playtest/driver.h"
 
 namespace playtest {
@@ -131,6 +135,30 @@ TEST_F(LevelJourney, GivingUpThroughTheExitWindowSpendsALifeButCountsNoFailure) 
     GiveUp();
     EXPECT_EQ(Lives(), 4);
     EXPECT_EQ(Failures(), 0);
+}
+
+TEST_F(LevelJourney, EveryTextOfTheScreenItsExitWindowAndItsBubbleFitsItsBoxInEachLanguage) {
+    engine::Scene& scene = driver_->app().scene();
+    for (const char* language : {"English", "Russian", "German"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(engine::Localization::Instance().SetLanguage(language));
+        Deal(1);
+        if (auto* bubble = table::MessageActivate::OfScene(scene))
+            bubble->ShowMessage(table::MessageActivate::Message::BlueCardCombo);
+        Run("back");
+        Run("wait 0.5");
+        Shot(std::string("level-texts-") + language);
+        for (const char* root : {"LevelWindow", "ExitWindow(Clone)"})
+            for (const engine::Label* label : scene.Find(root)->GetAllInChildren<engine::Label>(true)) {
+                SCOPED_TRACE(label->object().name() + ": " + label->ShownText());
+                EXPECT_TRUE(label->key.empty() || label->ShownText() != label->key) << "a raw term";
+                EXPECT_EQ(label->ShownText().find("Store/"), std::string::npos) << "a raw term";
+                EXPECT_TRUE(label->maxWidth == 0 || label->Layout().Width() <= label->maxWidth);
+                EXPECT_TRUE(label->maxHeight == 0 || label->Layout().Height() <= label->maxHeight);
+            }
+        Run("tap PlayOnButton");
+        Run("wait 0.6");
+    }
 }
 
 TEST(LevelFiles, AFaultyLevelStopsTheGameBeforeItStartsAndNamesTheFileTheLevelAndTheCard) {
