@@ -114,6 +114,9 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& file) {
         root = json::parse(text);
     } catch (const json::parse_error& error) {
         throw LevelFileError(fmt::format("{}: is not JSON: at byte {}", file, error.byte));
+    } catch (const json::exception& error) {
+        // A number too large for a double, say.
+        throw LevelFileError(fmt::format("{}: is not JSON: {}", file, error.what()));
     }
     const JsonFields f(root, file, {"surprises", "levels"});
     LevelFile result;

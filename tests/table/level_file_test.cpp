@@ -200,6 +200,13 @@ TEST(LevelFile, TextThatIsNotJsonSaysWhere) {
     } catch (const LevelFileError& error) {
         EXPECT_EQ(std::string(error.what()), "02.json: is not JSON: at byte 13");
     }
+    // A number beyond a double is a fault of the file too, not of the game.
+    try {
+        ParseLevelFile("1e1301", "03.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const LevelFileError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("03.json: is not JSON: ", 0), 0u) << error.what();
+    }
 }
 
 class LevelFolder : public ::testing::Test {
