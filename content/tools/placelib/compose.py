@@ -129,9 +129,16 @@ def scatter_edges(s, top, bottom, items, step=150, margin=230, jitter=40, rng=No
     y = top
     while y < bottom:
         for side in (0, 1):
-            x = rng.uniform(-10, margin - 40) if side == 0 else rng.uniform(WIDTH - margin + 40, WIDTH + 10)
-            placed.append((y + rng.uniform(-jitter, jitter), x, rng.choice(items), rng.uniform(0.8, 1.2),
-                           rng.random() < 0.5))
+            for band in (0, 1):
+                # An outer row hugs the edge, a sparser inner one reaches in toward the path.
+                if band == 1 and rng.random() < 0.5:
+                    continue
+                low, high = (-10, margin * 0.45) if band == 0 else (margin * 0.45, margin - 30)
+                x = rng.uniform(low, high)
+                if side == 1:
+                    x = WIDTH - x
+                placed.append((y + rng.uniform(-jitter, jitter), x, rng.choice(items),
+                               rng.uniform(0.8, 1.2) * (0.85 if band else 1.0), rng.random() < 0.5))
         y += step * rng.uniform(0.7, 1.2)
     placed.sort(key=lambda item: item[0])
     for y, x, item, scale, flip in placed:
@@ -146,11 +153,14 @@ def tufts(s, top, bottom, colour, count=40, spread=(260, WIDTH - 260), opacity=0
 
 
 def patches(s, top, bottom, colours, count=30, size=(120, 320), opacity=0.35):
+    """Soft, painterly unevenness of the ground."""
     rng = s.rng
+    fills = [s.radial([(0, s.paint(colour), opacity), (0.6, s.paint(colour), opacity * 0.6), (1, s.paint(colour), 0)])
+             for colour in colours]
     for _ in range(count):
-        s.add('<ellipse cx="%.0f" cy="%.0f" rx="%.0f" ry="%.0f" fill="%s" opacity="%.2f"/>' % (
-            rng.uniform(0, WIDTH), rng.uniform(top, bottom), rng.uniform(*size), rng.uniform(*size) * 0.45,
-            s.paint(rng.choice(colours)), opacity))
+        width = rng.uniform(*size)
+        s.add('<ellipse cx="%.0f" cy="%.0f" rx="%.0f" ry="%.0f" fill="%s"/>' % (
+            rng.uniform(0, WIDTH), rng.uniform(top, bottom), width, width * rng.uniform(0.4, 0.6), rng.choice(fills)))
 
 
 def sparkle_lines(s, top, bottom, x_centre, colour, count=18, spread=200, opacity=0.5):

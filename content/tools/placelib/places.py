@@ -35,13 +35,17 @@ class Place:
         top, bottom = self.map_ground
         s.add('<rect width="%d" height="%d" fill="%s"/>' % (WIDTH, MAP_HEIGHT, s.vertical(
             [(0, s.paint(top)), (0.5, s.paint(bottom)), (1, s.paint(top))])))
-        patches(s, 0, MAP_HEIGHT, [mix(top, "#FFFFFF", 0.15), mix(bottom, "#1A1410", 0.1)], 60, (140, 360), 0.22)
+        patches(s, 0, MAP_HEIGHT, [mix(top, "#FFFFFF", 0.2), mix(bottom, "#1A1410", 0.12)], 70, (160, 420), 0.4)
         self.map_features(s)
         tufts(s, 60, MAP_HEIGHT - 60, mix(bottom, "#1A1410", 0.25), 90, opacity=0.3)
-        scatter_edges(s, 40, MAP_HEIGHT + 80, self.map_items())
+        scatter_edges(s, 40, MAP_HEIGHT + 80, self.map_items(), step=120)
+        self.map_landmarks(s)
 
     def map_features(self, s):
-        pass
+        """Water and other ground under the plants."""
+
+    def map_landmarks(self, s):
+        """The place's buildings, drawn over the plants around them."""
 
 
 def _foreground_grass(s, colour, xs, y=HEIGHT + 10, scale=1.6):
@@ -102,6 +106,8 @@ class Seashore(Place):
         for y in range(120, MAP_HEIGHT, 260):
             s.add('<path d="M%d %d q14 -8 28 0 t28 0" stroke="#DCEEF8" stroke-width="4" fill="none" '
                   'opacity="0.6"/>' % (30 + (y * 7) % 80, y))
+
+    def map_landmarks(self, s):
         for y in (700, 2300, 3600):
             s.add(s.group(1030, y, 0.9, m.lighthouse(s, 0)))
 
@@ -148,7 +154,7 @@ class Meadow(Place):
                 lambda s: m.flower(s, 0, "#C8372D", 110), lambda s: m.flower(s, 0, "#FFFFFF", 120),
                 lambda s: m.beehive(s, 0), lambda s: m.grass(s, 0, "#5E9E34", 10, 100, 70)]
 
-    def map_features(self, s):
+    def map_landmarks(self, s):
         for y in (900, 2600):
             s.add(s.group(1030, y, 1.0, m.windmill(s, 0, 20)))
 
@@ -185,6 +191,8 @@ class Orchard(Place):
     def map_features(self, s):
         for y in (500, 2000, 3400):
             s.add(s.group(40, y, 0.9, m.stone_wall(s, 0, 200, 46)))
+
+    def map_landmarks(self, s):
         s.add(s.group(1030, 1400, 1.0, m.scarecrow(s, 0)))
 
 
@@ -234,7 +242,7 @@ class MistyMarsh(Place):
     key, title, horizon = "marsh", "The Misty Marsh", 780
     sky_tint, sky_tint_amount = "#8A9A94", 0.35
     location_time = 3
-    map_time = 3
+    map_time = 2
     map_ground = ("#7E9C7A", "#66866A")
     location_box = (450, 280, 700)
 
@@ -281,8 +289,13 @@ class MistyMarsh(Place):
 
     def map_features(self, s):
         for x, y, w in ((120, 600, 300), (1040, 1500, 320), (100, 2600, 280), (1050, 3500, 300)):
-            s.add('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="%s"/>' % (x, y, w, w * 0.5, s.paint("#3C564C")))
-        lights(s, [0, 0, 0, 40, 40], 0, MAP_HEIGHT, ["#F8F08A"])
+            s.add('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="%s"/><ellipse cx="%d" cy="%d" rx="%d" ry="%d" '
+                  'fill="%s"/>' % (x, y, w + 14, w * 0.5 + 10, s.paint("#56764E"), x, y, w, w * 0.5,
+                                   s.paint("#4E7A78")))
+            for k in range(5):
+                s.add(s.group(x + s.rng.uniform(-w * 0.6, w * 0.6), y + s.rng.uniform(-w * 0.3, w * 0.3), 0.8,
+                              m.lily_pad(s, 0, 40, k % 2 == 0)))
+        lights(s, [40] * 5, 0, MAP_HEIGHT, ["#F8F08A"])
 
 
 class MountainPass(Place):
@@ -323,7 +336,7 @@ class MountainPass(Place):
         return [lambda s: m.pine(s, 0, "#2F6B45", 260), lambda s: m.pine(s, 0, "#3A7A50", 200, True),
                 lambda s: m.rock(s, 0, 150, 80, "#8C8A86")]
 
-    def map_features(self, s):
+    def map_landmarks(self, s):
         for y in (800, 2800):
             s.add(s.group(-30, y, 1, m.rope_bridge(s, 0, 260, 40)))
 
@@ -375,6 +388,8 @@ class LavenderFields(Place):
             for x in (40, 1110):
                 s.add('<rect x="%d" y="%d" width="120" height="40" rx="20" fill="%s" transform="translate(-60 0)"/>'
                       % (x, k, s.paint("#7E5CB4")))
+
+    def map_landmarks(self, s):
         s.add(s.group(1010, 1800, 0.9, m.farmhouse(s, 0)))
 
 
@@ -413,6 +428,8 @@ class SnowyForest(Place):
     def map_features(self, s):
         for x, y in ((130, 1100), (1040, 2700)):
             s.add('<ellipse cx="%d" cy="%d" rx="220" ry="110" fill="%s"/>' % (x, y, s.paint("#A8CCE4")))
+
+    def map_landmarks(self, s):
         s.add(s.group(1010, 600, 0.9, m.cabin(s, 0, True)))
         s.add(s.group(130, 3500, 0.9, m.cabin(s, 0, True)))
 
@@ -454,7 +471,7 @@ class MushroomHollow(Place):
                 lambda s: m.toadstool(s, 0, "#3A9AA8", 120, 110), lambda s: m.fern(s, 0, "#3E7A4A", 90)]
 
     def map_features(self, s):
-        lights(s, [0, 0, 0, 0, 70], 0, MAP_HEIGHT, ["#B8F0D0", "#F0D8FF"])
+        lights(s, [70] * 5, 0, MAP_HEIGHT, ["#B8F0D0", "#F0D8FF"])
 
 
 class CloudGarden(Place):
@@ -497,7 +514,7 @@ class CloudGarden(Place):
         return [lambda s: m.island(s, 0, 200, trees=1), lambda s: m.cloud(s, "#FFFFFF", 260, 0.9),
                 lambda s: m.flower(s, 0, "#F4B6C8", 110)]
 
-    def map_features(self, s):
+    def map_landmarks(self, s):
         s.add(s.group(1000, 900, 0.6, m.palace(s, 0)))
         s.add(s.group(150, 2500, 1, m.rainbow(s, 200, 40, 0.5)))
 
