@@ -162,7 +162,7 @@ class Meadow(Place):
 class Orchard(Place):
     key, title, horizon = "orchard", "The Old Orchard", 760
     map_ground = ("#A8BE62", "#8AA84C")
-    location_box = (60, 480, 660)
+    location_box = (0, 330, 800)
 
     def draw_level(self, s):
         h = self.horizon
@@ -244,7 +244,7 @@ class MistyMarsh(Place):
     location_time = 3
     map_time = 2
     map_ground = ("#7E9C7A", "#66866A")
-    location_box = (450, 280, 700)
+    location_box = (452, 560, 700)
 
     def haze(self, time):
         return mix(["#C8C4C8", "#C6D0CC", "#C8C8B8", "#9A8494", "#3A4658"][time], "#A0AAA4", 0.3)
@@ -278,6 +278,22 @@ class MistyMarsh(Place):
             planks.append('<rect x="%.0f" y="%.0f" width="%.0f" height="%.0f" fill="%s"/>' % (
                 x - w / 2 - 6 * (1 - t), y, 10 * (1 - 0.6 * t), 60 * (1 - 0.7 * t), s.paint("#4A3626", 0.3 * t)))
         s.add("".join(planks))
+        # A lantern hangs from a post by the boardwalk; it is lit from dusk.
+        post_x, post_y = 860, 1560
+        s.add('<rect x="%d" y="%d" width="14" height="210" fill="%s"/><path d="M%d %d h46 v10 h-46z" fill="%s"/>'
+              % (post_x - 7, post_y - 200, s.paint("#4A3626"), post_x - 7, post_y - 200, s.paint("#4A3626")))
+        lamp = "#FFD36A" if s.light.evening else s.paint("#C8B89A")
+        if s.light.evening:
+            s.add('<circle cx="%d" cy="%d" r="120" fill="%s"/>' % (post_x + 32, post_y - 150, s.glow("#FFD36A")))
+        s.add('<path d="M%d %d v12" stroke="%s" stroke-width="3"/><rect x="%d" y="%d" width="26" height="34" rx="6" '
+              'fill="%s" stroke="%s" stroke-width="4"/><path d="M%d %d h34 l-6 -10 h-22z" fill="%s"/>' % (
+                  post_x + 32, post_y - 190, s.paint("#4A3626"), post_x + 19, post_y - 178, lamp, s.paint("#3E2A1E"),
+                  post_x + 15, post_y - 178, s.paint("#3E2A1E")))
+        for x, y, w in ((150, 1010, 200), (1010, 960, 170), (330, 1180, 150)):
+            scale = 0.5 + 0.6 * (y - h) / (HEIGHT - h)
+            s.add('<ellipse cx="%d" cy="%d" rx="%.0f" ry="%.0f" fill="%s"/>' % (
+                x, y, w * scale, w * scale * 0.22, s.paint("#5E7A44", 0.2)))
+            s.add(s.group(x, y, scale, m.reeds(s, 0.2, 200, 7, "#7A9A4A")))
         for x, y, scale in ((40, 1700, 1.6), (180, 1980, 1.8), (1110, 1640, 1.5), (70, 1300, 1.1)):
             s.add(s.group(x, y, scale, m.reeds(s, 0, 240, 8, "#6E8A3A")))
         mist(s, 576, HEIGHT, 900, 160, s.paint("#E4EAE6"), 0.5)
