@@ -29,7 +29,7 @@ def sky(s, place, horizon):
     else:
         s.add('<circle cx="%.0f" cy="%.0f" r="300" fill="%s"/>' % (x, y, s.glow(time["glow"])))
         s.add('<circle cx="%.0f" cy="%.0f" r="66" fill="%s"/>' % (x, y, time["sun_colour"]))
-    for cx, cy, width in place.clouds:
+    for cx, cy, width in place.cloud_layout():
         s.add(s.group(cx, cy, 1, motifs.cloud(s, time["clouds"], width, 0.55 if s.light.night else 0.75)))
 
 

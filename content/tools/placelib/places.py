@@ -7,7 +7,7 @@ day are one drawing in five lights; what changes with the hour (fireflies, stars
 from . import motifs as m
 from .compose import (MAP_HEIGHT, calm, ground, hills, lights, mist, patches, scatter_edges, sparkle_lines, sun_x,
                       tufts, waves)
-from .paint import HEIGHT, WIDTH, mix
+from .paint import HEIGHT, WIDTH, mix, seeded
 
 
 class Place:
@@ -16,7 +16,7 @@ class Place:
     horizon = 700
     sky_tint, sky_tint_amount = "#FFFFFF", 0.0
     mist = None
-    clouds = [(300, 250, 340), (840, 190, 420), (620, 430, 280)]
+    clouds = None
     location_time = 1
     map_time = 1
     map_ground = ("#8CC25A", "#6FAF3E")
@@ -24,6 +24,18 @@ class Place:
 
     def haze(self, time):
         return None
+
+    def cloud_layout(self):
+        """Where the clouds drift: the same in every light of one place, different from place to place."""
+        if self.clouds is not None:
+            return self.clouds
+        rng = seeded(self.key, "clouds")
+        layout = []
+        for k in range(rng.randint(2, 4)):
+            band = (k % 2) * 0.5
+            layout.append((rng.uniform(WIDTH * band, WIDTH * (band + 0.5)), rng.uniform(180, self.horizon - 220),
+                           rng.uniform(220, 440)))
+        return layout
 
     def draw_level(self, s):
         raise NotImplementedError
