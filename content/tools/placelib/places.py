@@ -242,7 +242,8 @@ class BirchWood(Place):
             s.add(s.group(x, y, scale, m.toadstool(s, 0, "#C8372D", 120, 110)))
 
     def map_items(self):
-        return [lambda s: m.birch(s, 0, 300, 26), lambda s: m.fern(s, 0, "#4E8F3A", 90),
+        return [lambda s: m.birch(s, 0, 300, 26) + s.group(0, -300, 1, m.leaf_cluster(s, 0, "#7DBB48", 80, 7)),
+                lambda s: m.fern(s, 0, "#4E8F3A", 90),
                 lambda s: m.toadstool(s, 0, "#C8372D", 70, 64), lambda s: m.leaf_cluster(s, 0, "#6DAA44", 70, 7)]
 
     def map_features(self, s):
@@ -412,10 +413,15 @@ class LavenderFields(Place):
                 lambda s: m.lavender(s, 0, 90, 9)]
 
     def map_features(self, s):
+        # Hedges of lavender run in from both edges, each with a shaded lip and a speckle of flowers.
         for k in range(0, MAP_HEIGHT, 90):
-            for x in (40, 1110):
-                s.add('<rect x="%d" y="%d" width="120" height="40" rx="20" fill="%s" transform="translate(-60 0)"/>'
-                      % (x, k, s.paint("#7E5CB4")))
+            for left in (-40, WIDTH - 150):
+                s.add('<rect x="%d" y="%d" width="190" height="50" rx="25" fill="%s"/><rect x="%d" y="%d" '
+                      'width="190" height="40" rx="20" fill="%s"/>' % (left, k + 6, s.paint("#5E4090"), left, k,
+                                                                       s.paint("#8A66C0")))
+                for _ in range(9):
+                    s.add('<circle cx="%.0f" cy="%.0f" r="5" fill="%s"/>' % (
+                        left + 14 + s.rng.uniform(0, 162), k + s.rng.uniform(8, 32), s.paint("#B08AE0")))
 
     def map_landmarks(self, s):
         s.add(s.group(1010, 1800, 0.9, m.farmhouse(s, 0)))
