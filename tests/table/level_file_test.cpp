@@ -169,6 +169,11 @@ TEST(LevelFile, AFaultNamesTheFileTheLevelTheCardAndWhatWasExpected) {
              f["surprises"] = {{{"persentEmergence", 101}}};
          },
          "test.json: surprises[0]: \"persentEmergence\" is 101, expected a whole number from 0 to 100"},
+        {"a count that would keep the deal busy",
+         [](json& f) {
+             f["surprises"] = {{{"surprise", 1}, {"count", 2147483647}}};
+         },
+         "test.json: surprises[0]: \"count\" is 2147483647, expected a whole number from 0 to 1000"},
         {"a surprise out of range",
          [](json& f) {
              f["surprises"] = {{{"surprise", 3}}};
