@@ -98,11 +98,12 @@ class Seashore(Place):
             dune = ('<path d="M-30 %d Q120 %d 200 %d Q260 %d 290 %d V%d H-30 Z" fill="%s"/>'
                     '<path d="M-30 %d Q120 %d 200 %d" stroke="%s" stroke-width="10" fill="none" opacity="0.6"/>' % (
                         top, top - 20, top + 160, top + 360, HEIGHT + 10, HEIGHT + 10, s.vertical(
-                            [(0, s.paint("#E2C290")), (1, s.paint("#C9A270"))]), top, top - 20, top + 160,
-                        s.paint("#F4E2BE")))
+                            [(0, s.paint("#A8B46A")), (0.5, s.paint("#8AA052")), (1, s.paint("#6E8A44"))]), top,
+                        top - 20, top + 160, s.paint("#C8D08A")))
             s.add(dune if not flip else '<g transform="translate(%d 0) scale(-1 1)">%s</g>' % (WIDTH, dune))
-        for x, y, scale in ((60, 1520, 1.0), (150, 1900, 1.3), (1090, 1480, 1.0), (1000, 1960, 1.3)):
-            s.add(s.group(x, y, scale, m.grass(s, 0, "#7FA858", 12, 170, 100)))
+        for x, y, scale in ((60, 1520, 1.0), (150, 1900, 1.3), (1090, 1480, 1.0), (1000, 1960, 1.3),
+                            (200, 1700, 0.9), (960, 1720, 0.9), (30, 1760, 1.1), (1120, 1800, 1.2)):
+            s.add(s.group(x, y, scale, m.grass(s, 0, "#6E9A48", 12, 170, 100)))
         for x, y, scale in ((120, 1560, 1.2), (1050, 1500, 1.1), (60, 2000, 1.4)):
             s.add(s.group(x, y, scale, m.thistle(s, 0)))
         if not s.light.night:
