@@ -10,6 +10,11 @@ INK = "#684436"
 WOOD = "#3E2A1E"
 
 
+def shadow(width, opacity=0.2):
+    """The soft shadow a thing casts on the ground it stands on."""
+    return '<ellipse cx="0" cy="2" rx="%.1f" ry="%.1f" fill="#1A1410" opacity="%.2f"/>' % (width, width * 0.2, opacity)
+
+
 def blade(x, height, lean, width):
     return "M%.1f 0 Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f 0 Z" % (
         x - width, x - width + lean * 0.35, -height * 0.55, x + lean, -height,
@@ -61,7 +66,8 @@ def round_tree(s, d, leaf="#5DA130", fruit=None, height=200):
     trunk = s.paint("#7A5236", d)
     dark, mid, light = s.paint(_darker(leaf, 0.18), d), s.paint(leaf, d), s.paint(_lighter(leaf, 0.2), d)
     r = height * 0.3
-    out = ['<path d="M-9 0 L-6 %.0f L6 %.0f L9 0 Z" fill="%s"/>' % (-height * 0.55, -height * 0.55, trunk)]
+    out = [shadow(r * 1.2),
+           '<path d="M-9 0 L-6 %.0f L6 %.0f L9 0 Z" fill="%s"/>' % (-height * 0.55, -height * 0.55, trunk)]
     blobs = [(-r * 0.6, -height + r * 1.1, r * 0.8), (r * 0.6, -height + r * 1.15, r * 0.8), (0, -height + r, r)]
     for x, y, radius in blobs:
         out.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>' % (x, y + radius * 0.12, radius, dark))
@@ -76,7 +82,8 @@ def round_tree(s, d, leaf="#5DA130", fruit=None, height=200):
 
 
 def pine(s, d, leaf="#2F6B45", height=220, snow=False):
-    out = ['<rect x="-7" y="%.0f" width="14" height="%.0f" fill="%s"/>' % (-height * 0.22, height * 0.22,
+    out = [shadow(height * 0.3),
+           '<rect x="-7" y="%.0f" width="14" height="%.0f" fill="%s"/>' % (-height * 0.22, height * 0.22,
                                                                           s.paint("#5A3A28", d))]
     tiers = 4
     for i in range(tiers):
@@ -150,7 +157,7 @@ def fern(s, d, colour="#4E8F3A", size=120):
 
 def toadstool(s, d, cap="#C8372D", height=120, width=110, spots="#FBF1D8"):
     rng = s.rng
-    out = ['<path d="M%.1f 0 Q%.1f %.1f %.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f 0 Z" fill="%s"/>' % (
+    out = [shadow(width * 0.4), '<path d="M%.1f 0 Q%.1f %.1f %.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f 0 Z" fill="%s"/>' % (
         -width * 0.16, -width * 0.1, -height * 0.4, -width * 0.12, -height * 0.8, width * 0.12, -height * 0.8,
         width * 0.06, -height * 0.4, width * 0.16, s.paint("#F1E4C8", d)),
         '<path d="M%.1f 0 Q%.1f %.1f %.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f 0 Z" fill="%s"/>' % (
@@ -206,7 +213,8 @@ def lily_pad(s, d, radius=40, bloom=False):
 
 
 def rock(s, d, width=120, height=70, colour="#8C8A86"):
-    return ('<path d="M%.1f 0 Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f 0 Z" fill="%s"/>'
+    return (shadow(width * 0.55) +
+            '<path d="M%.1f 0 Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f 0 Z" fill="%s"/>'
             '<path d="M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f" stroke="%s" stroke-width="%.1f" '
             'fill="none" stroke-linecap="round"/>' % (
                 -width / 2, -width / 2, -height * 0.8, -width * 0.15, -height, width * 0.2, -height * 1.1,
@@ -256,7 +264,8 @@ def windmill(s, d, turn=12):
         sails.append('<g transform="rotate(%d)"><rect x="-5" y="-170" width="10" height="170" fill="%s"/>'
                      '<rect x="5" y="-165" width="40" height="120" fill="%s" stroke="%s" stroke-width="3"/></g>' % (
                          turn + 90 * k, frame, sail, frame))
-    return ('<path d="M-60 0 L-40 -220 L40 -220 L60 0 Z" fill="%s"/><path d="M10 0 L14 -220 L40 -220 L60 0 Z" '
+    return (shadow(80) +
+            '<path d="M-60 0 L-40 -220 L40 -220 L60 0 Z" fill="%s"/><path d="M10 0 L14 -220 L40 -220 L60 0 Z" '
             'fill="%s"/><path d="M-52 -215 Q0 -300 52 -215 Z" fill="%s"/><rect x="-16" y="-60" width="32" '
             'height="60" rx="14" fill="%s"/><rect x="-10" y="-150" width="20" height="26" rx="8" fill="%s"/>'
             '<g transform="translate(0 -235)">%s<circle r="12" fill="%s"/></g>' % (
@@ -268,7 +277,8 @@ def beehive(s, d):
     straw, line = s.paint("#E4B45A", d), s.paint("#B07F2E", d)
     rings = "".join('<path d="M%.1f %.1f h%.1f" stroke="%s" stroke-width="4"/>' % (
         -30 + abs(k - 1) * 2 - k * 4, -12 - 16 * k, 60 - abs(k - 1) * 4 + k * 8 - k * 8, line) for k in range(4))
-    return ('<rect x="-50" y="-8" width="100" height="8" rx="3" fill="%s"/><path d="M-44 -8 Q-46 -90 0 -92 Q46 -90 '
+    return (shadow(56) +
+            '<rect x="-50" y="-8" width="100" height="8" rx="3" fill="%s"/><path d="M-44 -8 Q-46 -90 0 -92 Q46 -90 '
             '44 -8 Z" fill="%s"/>%s<path d="M-12 -8 q12 -22 24 0z" fill="%s"/>' % (
                 s.paint("#7A5236", d), straw, rings, s.paint(WOOD, d)))
 
@@ -276,7 +286,8 @@ def beehive(s, d):
 def scarecrow(s, d):
     wood, coat, hat = s.paint("#7A5236", d), s.paint("#5599CD", d), s.paint("#8A5A2B", d)
     straw, face = s.paint("#E4B45A", d), s.paint("#F1E4C8", d)
-    return ('<rect x="-5" y="-200" width="10" height="200" fill="%s"/><rect x="-80" y="-150" width="160" height="9" '
+    return (shadow(40) +
+            '<rect x="-5" y="-200" width="10" height="200" fill="%s"/><rect x="-80" y="-150" width="160" height="9" '
             'fill="%s"/><path d="M-40 -152 L40 -152 L34 -70 L-34 -70 Z" fill="%s"/><path d="M-40 -152 L-78 -140 '
             'L-76 -126 L-40 -132 Z M40 -152 L78 -140 L76 -126 L40 -132 Z" fill="%s"/><path d="M-86 -140 l-10 6 l12 '
             '4 z M86 -140 l10 6 l-12 4z M-20 -70 l-6 14 l10 -4 l4 10 l4 -12 l6 10 l4 -18z" fill="%s"/><circle cy="-'
@@ -307,7 +318,8 @@ def stone_wall(s, d, length=600, height=60):
 def farmhouse(s, d, lit=False):
     wall, roof = s.paint("#F0DDB8", d), s.paint("#C0643A", d)
     window = "#FFD36A" if lit else s.paint("#6F8FB8", d)
-    return ('<rect x="-110" y="-110" width="220" height="110" fill="%s"/><rect x="40" y="-110" width="70" '
+    return (shadow(140) +
+            '<rect x="-110" y="-110" width="220" height="110" fill="%s"/><rect x="40" y="-110" width="70" '
             'height="110" fill="%s"/><path d="M-126 -104 L-60 -170 L80 -170 L126 -104 Z" fill="%s"/>'
             '<path d="M70 -170 L126 -104 L110 -104 L66 -160Z" fill="%s"/><rect x="60" y="-200" width="20" '
             'height="40" fill="%s"/><rect x="-80" y="-80" width="34" height="34" rx="4" fill="%s"/><rect x="0" '
@@ -319,7 +331,7 @@ def farmhouse(s, d, lit=False):
 def cabin(s, d, lit=True):
     logs, roof = s.paint("#8A5A3A", d), s.paint("#F4F8FC", d)
     window = "#FFD36A" if lit else s.paint("#6F8FB8", d)
-    out = ['<rect x="-100" y="-100" width="200" height="100" fill="%s"/>' % logs]
+    out = [shadow(130), '<rect x="-100" y="-100" width="200" height="100" fill="%s"/>' % logs]
     for k in range(5):
         out.append('<rect x="-100" y="%d" width="200" height="4" fill="%s"/>' % (-20 * k - 4,
                                                                                 s.paint("#6A4028", d)))
@@ -442,7 +454,8 @@ def lavender(s, d, height=120, spikes=9):
 
 
 def cypress(s, d, height=260):
-    return ('<path d="M0 0 Q-36 %.1f 0 %.1f Q36 %.1f 0 0 Z" fill="%s"/><path d="M0 0 Q4 %.1f 0 %.1f Q36 %.1f 0 0Z" '
+    return (shadow(30) +
+            '<path d="M0 0 Q-36 %.1f 0 %.1f Q36 %.1f 0 0 Z" fill="%s"/><path d="M0 0 Q4 %.1f 0 %.1f Q36 %.1f 0 0Z" '
             'fill="%s"/>' % (-height * 0.5, -height, -height * 0.5, s.paint("#3E6A3A", d), -height * 0.5, -height,
                              -height * 0.5, s.paint("#2E5230", d)))
 
