@@ -474,7 +474,7 @@ class MushroomHollow(Place):
     sky_tint, sky_tint_amount = "#2A1E4A", 0.45
     location_time = 4
     map_time = 4
-    map_ground = ("#4E6A50", "#3E5644")
+    map_ground = ("#8ACCA0", "#6EAE88")
     location_box = (0, 200, 820)
 
     def haze(self, time):
