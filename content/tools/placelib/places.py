@@ -131,7 +131,7 @@ class Seashore(Place):
 
 class Meadow(Place):
     key, title, horizon = "meadow", "The Meadow", 820
-    location_box = (460, 300, 700)
+    location_box = (452, 300, 700)
 
     def draw_level(self, s):
         h = self.horizon
