@@ -94,8 +94,10 @@ def map_picture(place):
 
 
 def location_picture(place):
-    s = level_scene(place, place.location_time)
     x, y, size = place.location_box
+    if x < 0 or y < 0 or x + size > WIDTH or y + size > HEIGHT:
+        raise ValueError("%s: the vignette's box %s reaches past the level picture" % (place.key, place.location_box))
+    s = level_scene(place, place.location_time)
     inset = 18
     inner = LOCATION_SIZE - 2 * inset
     radius = 84
