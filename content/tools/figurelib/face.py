@@ -32,7 +32,7 @@ def eye(x, y, kind, iris, size=1.0, lid_colour=None, look=(0, 0)):
         '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#FFFFFF" opacity="0.8"/>' % (
         x + lx * size - rx * 0.25, y + ly * size + ry * 0.3, 2.6 * size)]
     if kind in ("half", "down"):
-        lid = {"half": 0.15, "down": -0.1}[kind]
+        lid = {"half": 0.15, "down": -0.42}[kind]
         top = y - ry - 6 * size
         edge = y + ry * lid
         out.append('<path d="M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f %.1f Z" fill="%s"/>' % (

@@ -63,8 +63,10 @@ def head(emotion):
            '<ellipse cx="97" cy="16" rx="16" ry="22" fill="%s" stroke="%s" stroke-width="4"/>' % (SKIN, INK),
            '<ellipse cx="0" cy="8" rx="98" ry="106" fill="%s" stroke="%s" stroke-width="5"/>' % (SKIN, INK),
            '<path d="M-102 -10 Q-100 -112 0 -116 Q100 -112 102 -10 Q80 -60 40 -70 Q44 -50 30 -40 Q10 -70 -20 -72 '
-           'Q-20 -54 -40 -44 Q-60 -72 -102 -10 Z" fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round"/>'
-           % (HAIR, INK),
+           'Q-20 -54 -40 -44 Q-60 -72 -102 -10 Z" fill="%s"/>' % HAIR,
+           # Only the fringe's lower edge is outlined: its top lies inside the hair.
+           '<path d="M-102 -10 Q-60 -72 -40 -44 Q-20 -54 -20 -72 Q10 -70 30 -40 Q44 -50 40 -70 Q80 -60 102 -10" '
+           'fill="none" stroke="%s" stroke-width="5" stroke-linejoin="round" stroke-linecap="round"/>' % INK,
            '<path d="M-60 -96 Q-20 -112 30 -104" stroke="%s" stroke-width="8" fill="none" stroke-linecap="round" '
            'opacity="0.7"/>' % HAIR_LIGHT]
     out.append('<g transform="translate(70 -92) rotate(20)"><ellipse cx="0" cy="6" rx="16" ry="13" fill="#3F7A2C"/>'
