@@ -224,6 +224,34 @@ def rock(s, d, width=120, height=70, colour="#8C8A86"):
                 height * 0.08))
 
 
+def rock_pool(s, d, width=220):
+    """A pool left by the tide: clear water in a ring of rocks, a starfish on the bottom."""
+    rng = s.rng
+    h = width * 0.34
+    out = [shadow(width * 0.55, 0.15),
+           '<ellipse cx="0" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s"/>' % (-h / 2, width / 2, h / 2,
+                                                                        s.paint("#8E8680", d)),
+           '<ellipse cx="0" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s"/>' % (-h / 2 + 3, width / 2 - 16, h / 2 - 10,
+                                                                        s.paint("#5E9EC4", d)),
+           '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s" opacity="0.6"/>' % (
+               -width * 0.12, -h * 0.62, width * 0.22, h * 0.1, s.paint("#CFE8F4", d))]
+    star = []
+    for k in range(10):
+        radius = width * (0.07 if k % 2 == 0 else 0.03)
+        angle = math.pi * k / 5 - math.pi / 2
+        star.append("%.1f %.1f" % (width * 0.16 + radius * math.cos(angle), -h * 0.42 + radius * math.sin(angle)))
+    out.append('<path d="M%s Z" fill="%s"/>' % (" L".join(star), s.paint("#E8845A", d)))
+    for k in range(9):
+        angle = math.pi * 2 * k / 9 + rng.uniform(-0.2, 0.2)
+        x, y = math.cos(angle) * width * 0.48, -h / 2 + math.sin(angle) * h * 0.5
+        size = rng.uniform(0.09, 0.15) * width
+        out.append('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s"/><ellipse cx="%.1f" cy="%.1f" '
+                   'rx="%.1f" ry="%.1f" fill="%s"/>' % (x, y, size, size * 0.6, s.paint("#8A827C", d), x - size * 0.2,
+                                                         y - size * 0.25, size * 0.5, size * 0.25,
+                                                         s.paint("#B4ACA4", d)))
+    return "".join(out)
+
+
 def cloud(s, colour, width=300, opacity=0.8):
     h = width * 0.28
     return ('<g opacity="%.2f" fill="%s"><ellipse cx="0" cy="0" rx="%.1f" ry="%.1f"/><ellipse cx="%.1f" cy="%.1f" '

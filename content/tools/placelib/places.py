@@ -90,6 +90,8 @@ class Seashore(Place):
         calm(s, "#E6CDA2", 0.35, 1450, 520, 420)
         for x, y, w in ((60, 1180, 190), (150, 1200, 110), (1090, 1150, 170)):
             s.add(s.group(x, y, 1, m.rock(s, 0.1, w, w * 0.55, "#8E8680")))
+        s.add(s.group(980, 1330, 1, m.rock_pool(s, 0.05, 230)))
+        s.add(s.group(170, 1290, 1, m.rock_pool(s, 0.05, 170)))
         for x, y in ((300, 1700), (860, 1640), (700, 1880), (420, 1400)):
             s.add(s.group(x, y, 0.6, '<path d="M-14 0 q14 -26 28 0z" fill="%s"/><path d="M-8 0 l8 -18 M0 0 v-20 M8 '
                                      '0 l-8 -18" stroke="%s" stroke-width="2"/>' % (s.paint("#F4C6B8"),
@@ -126,7 +128,7 @@ class Seashore(Place):
 
     def map_items(self):
         return [lambda s: m.grass(s, 0, "#7FA858", 10, 120, 80), lambda s: m.thistle(s, 0, 120),
-                lambda s: m.rock(s, 0, 110, 60, "#9A8F86")]
+                lambda s: m.rock(s, 0, 110, 60, "#9A8F86"), lambda s: m.rock_pool(s, 0, 170)]
 
 
 class Meadow(Place):
