@@ -68,7 +68,7 @@ def calm(s, colour, opacity=0.3, cy=1180, rx=560, ry=720):
 
 
 def level_scene(place, time):
-    light = Light(time, place.haze(time))
+    light = Light(time, place.haze(time), darkness=place.darkness)
     s = Scene(light, seeded(place.key, "level"))
     s.extra = seeded(place.key, "level", time)
     sky(s, place, place.horizon)
@@ -84,7 +84,7 @@ def level_picture(place, time):
 
 
 def map_picture(place):
-    light = Light(place.map_time, place.haze(place.map_time))
+    light = Light(place.map_time, place.haze(place.map_time), darkness=place.darkness)
     s = Scene(light, seeded(place.key, "map"))
     s.extra = seeded(place.key, "map", "extra")
     place.draw_map(s)

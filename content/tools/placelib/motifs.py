@@ -464,20 +464,24 @@ def apple_branch(s, d, length=420):
     return "".join(out)
 
 
-def lavender(s, d, height=120, spikes=9):
+def lavender(s, d, height=120, spikes=15):
+    """A round bush of lavender: grey-green leaves below, a fan of purple spikes above."""
     rng = s.rng
-    out = []
+    out = [shadow(height * 0.5, 0.15), grass(s, d, "#6E8A5A", 10, height * 0.45, height * 0.8)]
     for k in range(spikes):
-        x = (k - (spikes - 1) / 2) * height * 0.11 + rng.uniform(-4, 4)
-        h = height * rng.uniform(0.8, 1.05)
-        tip = x * 1.4
-        out.append('<path d="M%.1f %.1f L%.1f %.1f" stroke="%s" stroke-width="3"/>' % (
-            x * 0.6, -height * 0.3, tip, -h, s.paint("#6E8A5A", d)))
-        for j in range(4):
-            t = 0.65 + 0.1 * j
-            out.append('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s"/>' % (
-                x * 0.6 + (tip - x * 0.6) * t, -height * 0.3 - (h - height * 0.3) * t, height * 0.05,
-                height * 0.08, s.paint("#9A6CC8" if j % 2 else "#8358B8", d)))
+        t = k / (spikes - 1)
+        angle = math.radians(-70 + 140 * t + rng.uniform(-6, 6))
+        length = height * rng.uniform(0.8, 1.05) * (1 - 0.25 * abs(t - 0.5))
+        base_x = (t - 0.5) * height * 0.3
+        tip_x, tip_y = base_x + math.sin(angle) * length, -math.cos(angle) * length
+        out.append('<path d="M%.1f 0 L%.1f %.1f" stroke="%s" stroke-width="2.5"/>' % (
+            base_x, tip_x, tip_y, s.paint("#5E7A4A", d)))
+        for j in range(6):
+            u = 0.5 + 0.1 * j
+            out.append('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s" transform="rotate(%.0f %.1f %.1f)"/>'
+                       % (base_x + (tip_x - base_x) * u, tip_y * u, height * 0.045, height * 0.075,
+                          s.paint(("#9A6CC8", "#8358B8", "#B08AE0")[j % 3], d), math.degrees(angle),
+                          base_x + (tip_x - base_x) * u, tip_y * u))
     return "".join(out)
 
 

@@ -42,11 +42,12 @@ TIMES = [
 class Light:
     """How colours look at one time of day; `distance` 0 is the foreground, 1 the farthest hills."""
 
-    def __init__(self, time, haze=None, night_shade="#0B1026"):
+    def __init__(self, time, haze=None, night_shade="#0B1026", darkness=1.0):
         self.time = TIMES[time]
         self.index = time
         self.haze = haze or self.time["sky"][2]
         self.night_shade = night_shade
+        self.darkness = darkness
 
     @property
     def evening(self):
@@ -59,7 +60,7 @@ class Light:
     def paint(self, colour, distance=0.0):
         colour = mix(colour, self.haze, min(1.0, distance * 0.78))
         colour = mix(colour, self.time["tint"], self.time["tint_amount"])
-        return mix(colour, self.night_shade, self.time["dark"] * (1 - 0.4 * distance))
+        return mix(colour, self.night_shade, self.time["dark"] * self.darkness * (1 - 0.4 * distance))
 
     def glow(self, colour):
         """A lamp, a firefly or a glowing spore: it keeps its colour in the dark."""

@@ -17,6 +17,8 @@ class Place:
     sky_tint, sky_tint_amount = "#FFFFFF", 0.0
     mist = None
     clouds = None
+    # How deep the night falls: the lavender rows and the fairies' garden stay moonlit.
+    darkness = 1.0
     location_time = 1
     map_time = 1
     map_ground = ("#8CC25A", "#6FAF3E")
@@ -376,6 +378,7 @@ class MountainPass(Place):
 class LavenderFields(Place):
     key, title, horizon = "lavender", "The Lavender Fields", 840
     sky_tint, sky_tint_amount = "#F2A86A", 0.12
+    darkness = 0.6
     location_time = 3
     map_ground = ("#9C86BC", "#8A74AC")
     location_box = (0, 380, 760)
@@ -514,6 +517,7 @@ class MushroomHollow(Place):
 class CloudGarden(Place):
     key, title, horizon = "clouds", "The Cloud Garden", 980
     sky_tint, sky_tint_amount = "#F4C8E8", 0.18
+    darkness = 0.7
     map_ground = ("#EAE2F4", "#DCD0EC")
     clouds = [(200, 300, 300), (960, 240, 360)]
     location_box = (420, 330, 732)
@@ -532,8 +536,10 @@ class CloudGarden(Place):
         for k in range(5):
             mist(s, 120 + k * 230, 1100 + (k % 2) * 220, 260, 80, s.paint("#F4EEF8"), 0.5)
         calm(s, "#C4B4DC", 0.35)
-        for x, y, w in ((110, 1350, 220), (1050, 1250, 200)):
-            s.add(s.group(x, y, 1, m.island(s, 0.1, w, trees=1)))
+        for x, y, w in ((150, 1120, 120), (990, 1020, 110), (880, 1560, 150)):
+            s.add(s.group(x, y, 1, m.cloud(s, s.paint("#FFFFFF", 0.2), w * 2.2, 0.7)))
+        for x, y, w in ((110, 1350, 220), (1050, 1250, 200), (240, 1080, 110), (930, 1120, 90)):
+            s.add(s.group(x, y, 1, m.island(s, 0.1 if w > 150 else 0.35, w, trees=1)))
         for x, y, w in ((60, 1950, 420), (1100, 1900, 420), (300, 2060, 360), (860, 2060, 360)):
             s.add('<g fill="%s"><ellipse cx="%d" cy="%d" rx="%d" ry="%d"/><ellipse cx="%d" cy="%d" rx="%d" '
                   'ry="%d"/></g>' % (s.paint("#FFFFFF"), x, y, w / 2, w / 4, x + w * 0.2, y - w * 0.15, w / 3,
