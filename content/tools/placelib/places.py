@@ -297,7 +297,7 @@ class MistyMarsh(Place):
                 x - w / 2 - 6 * (1 - t), y, 10 * (1 - 0.6 * t), 60 * (1 - 0.7 * t), s.paint("#4A3626", 0.3 * t)))
         s.add("".join(planks))
         # A lantern hangs from a post by the boardwalk; it is lit from dusk.
-        post_x, post_y = 860, 1560
+        post_x, post_y = 850, 1240
         s.add('<rect x="%d" y="%d" width="14" height="210" fill="%s"/><path d="M%d %d h46 v10 h-46z" fill="%s"/>'
               % (post_x - 7, post_y - 200, s.paint("#4A3626"), post_x - 7, post_y - 200, s.paint("#4A3626")))
         lamp = "#FFD36A" if s.light.evening else s.paint("#C8B89A")
