@@ -1,0 +1,231 @@
+#include "level_design.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "content_rules.h"
+#include "goals.h"
+#include "platform/device.h"
+#include "schedule.h"
+#include "table/rules/cover.h"
+
+namespace levels {
+namespace {
+
+using namespace table;
+
+constexpr int PLACEMENT_TRIES = 30;
+constexpr int DECK_FACES = 26;
+constexpr std::array FAIRIES{UnderCard::GreenFay, UnderCard::BlueFay, UnderCard::RedFay};
+constexpr std::array COLOURED_LOCKS{std::pair{StateCard::LockGreen, StateCard::KeyGreen},
+                                    std::pair{StateCard::LockPink, StateCard::KeyPink},
+                                    std::pair{StateCard::LockYellow, StateCard::KeyYellow},
+                                    std::pair{StateCard::LockBlue, StateCard::KeyBlue}};
+
+/// A chance in percent that grows with the level and the hardness asked for.
+bool Chance(platform::Random& r, int percent) {
+    return r.Range(0, 100) < std::clamp(percent, 0, 100);
+}
+
+int Pick(platform::Random& r, int from, int to) {
+    return r.Range(from, to + 1);
+}
+
+/// Where a level puts its fairies: deep in the heap, anywhere covered, or on the marks of the drawing.
+enum class FairyPlaces { Marked, Deep, Covered, Spread };
+
+std::vector<std::size_t> FairySlots(const std::vector<ItemCard>& grid, const std::vector<Cell>& cells, int count,
+                                    platform::Random& r) {
+    std::vector<std::size_t> covered;
+    std::vector<std::size_t> marked;
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        if (rules::IsCovered(grid, i)) covered.push_back(i);
+        if (cells[i].prize) marked.push_back(i);
+    }
+    if (covered.empty()) {
+        covered.resize(grid.size());
+        std::iota(covered.begin(), covered.end(), std::size_t{0});
+    }
+    const auto places = static_cast<FairyPlaces>(r.Range(0, 4));
+    std::vector<std::size_t> pool = covered;
+    if (places == FairyPlaces::Marked && static_cast<int>(marked.size()) >= count) pool = marked;
+    if (places == FairyPlaces::Deep) {
+        const std::size_t lowest = std::ranges::min(pool, {}, [&](std::size_t i) { return grid[i].layer; });
+        const int deepest = grid[lowest].layer;
+        std::vector<std::size_t> deep;
+        for (const std::size_t i : pool) {
+            if (grid[i].layer <= deepest + 1) deep.push_back(i);
+        }
+        if (static_cast<int>(deep.size()) >= count) pool = deep;
+    }
+    std::vector<std::size_t> chosen;
+    while (static_cast<int>(chosen.size()) < count && !pool.empty()) {
+        std::size_t k = static_cast<std::size_t>(r.Range(0, static_cast<int>(pool.size())));
+        if (places == FairyPlaces::Spread && !chosen.empty()) {
+            // The candidate farthest from the fairies chosen so far.
+            const auto distance = [&](std::size_t i) {
+                int nearest = 1000;
+                for (const std::size_t c : chosen) {
+                    nearest = std::min(nearest, std::abs(Number(grid[i].row) - Number(grid[c].row)) +
+                                                    std::abs(Number(grid[i].column) - Number(grid[c].column)));
+                }
+                return nearest;
+            };
+            k = static_cast<std::size_t>(std::ranges::max_element(pool, {}, distance) - pool.begin());
+        }
+        chosen.push_back(pool[k]);
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    return chosen;
+}
+
+}  // namespace
+
+std::uint64_t MixSeed(std::uint64_t seed, std::uint64_t a, std::uint64_t b) {
+    // splitmix64 over the three numbers.
+    std::uint64_t z = seed ^ (a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+NameCard RandomFace(std::uint64_t& state) {
+    state = MixSeed(state, 1);
+    return static_cast<NameCard>(state % DECK_FACES);
+}
+
+Mechanics ChooseMechanics(int level, int hardness, std::uint64_t seed) {
+    platform::Random r(seed);
+    Mechanics m;
+    const int location = (level - 1) / LEVELS_PER_LOCATION + 1;
+    const int rise = std::min(location * 4 + hardness * 8, 60);
+    m.fairies = Pick(r, 1, std::min(2 + location / 3 + hardness / 2, 4));
+    m.faceDownPercent = std::clamp(25 + location * 6 + hardness * 10 + r.Range(-15, 16), 0, 95);
+    if (level >= FIRST_BONUS && Chance(r, 30 - hardness * 6)) m.bonusCards = Pick(r, 1, 2);
+    if (level >= FIRST_BLUE && Chance(r, 22)) m.blue = true;
+    if (level >= FIRST_BANDAGE && Chance(r, 20 + rise / 2)) m.bandages = Pick(r, 1, 2 + hardness / 2);
+    if (level >= FIRST_COMBO && Chance(r, 22)) {
+        m.combo = Pick(r, SHORTEST_STREAK_GOAL, std::min(SHORTEST_STREAK_GOAL + 1 + location / 3, 7));
+        m.comboBlue = m.blue && level >= FIRST_BLUE_COMBO;
+        // A blue card beside a plain streak goal has no goal text: one of them gives way.
+        if (m.blue && !m.comboBlue) m.combo = 0;
+    }
+    if (level >= FIRST_VINE && Chance(r, 18 + rise / 2)) {
+        m.vines = Pick(r, 1, 3 + hardness / 2);
+        m.machetes = Pick(r, 1, 3);
+    }
+    if (level >= FIRST_LOCK && Chance(r, 18 + rise / 2)) {
+        if (level >= FIRST_COLOURED_LOCK && Chance(r, 60)) {
+            m.colouredLocks = Pick(r, 1, 2);
+        } else {
+            m.locks = Pick(r, 1, 3);
+        }
+    }
+    if (level >= FIRST_BRANCH && Chance(r, 15 + rise / 2)) m.branches = Pick(r, 1, 2 + hardness / 2);
+    if (level >= FIRST_CHAIN && Chance(r, 15 + rise / 2)) m.chains = Pick(r, 1, 2 + hardness / 2);
+    return m;
+}
+
+int StockOf(const LevelObject& level) {
+    return static_cast<int>(std::ranges::count_if(
+        level.cards, [](const ItemCard& c) { return !c.OnGrid() && c.status == StatusCard::CardBack; }));
+}
+
+void SetStock(LevelObject& level, int stock, std::uint64_t seed) {
+    std::erase_if(level.cards, [](const ItemCard& c) { return !c.OnGrid() && c.status == StatusCard::CardBack; });
+    std::uint64_t state = seed;
+    for (int k = 0; k < stock; ++k) {
+        ItemCard card;
+        card.card = RandomFace(state);
+        card.status = StatusCard::CardBack;
+        level.cards.push_back(card);
+    }
+}
+
+std::optional<LevelObject> Design(const std::vector<Cell>& cells, const Mechanics& m, std::uint64_t seed) {
+    platform::Random r(seed);
+    for (int attempt = 0; attempt < PLACEMENT_TRIES; ++attempt) {
+        std::vector<ItemCard> grid;
+        std::uint64_t faces = MixSeed(seed, 7, static_cast<std::uint64_t>(attempt));
+        for (const Cell& c : cells) {
+            ItemCard card;
+            card.card = RandomFace(faces);
+            card.row = static_cast<RowCard>(c.row);
+            card.column = static_cast<ColumnCard>(c.column);
+            card.layer = c.layer;
+            grid.push_back(card);
+        }
+        for (std::size_t i = 0; i < grid.size(); ++i) {
+            if (rules::IsCovered(grid, i)) grid[i].status = Chance(r, m.faceDownPercent) ? StatusCard::CardBack : StatusCard::Block;
+        }
+        std::vector<std::size_t> plain(grid.size());
+        std::iota(plain.begin(), plain.end(), std::size_t{0});
+        const auto take = [&](bool coveredOnly) -> std::optional<std::size_t> {
+            std::vector<std::size_t> pool;
+            for (const std::size_t i : plain) {
+                if (!coveredOnly || rules::IsCovered(grid, i)) pool.push_back(i);
+            }
+            if (pool.empty()) return std::nullopt;
+            const std::size_t slot = pool[static_cast<std::size_t>(r.Range(0, static_cast<int>(pool.size())))];
+            std::erase(plain, slot);
+            return slot;
+        };
+        const std::vector<std::size_t> fairies = FairySlots(grid, cells, m.fairies, r);
+        for (std::size_t k = 0; k < fairies.size(); ++k) {
+            grid[fairies[k]].under = FAIRIES[k % FAIRIES.size()];
+            grid[fairies[k]].type = TypeCard::Gold;
+            std::erase(plain, fairies[k]);
+        }
+        bool placed = true;
+        const auto mark = [&](StateCard state, bool coveredOnly) {
+            const auto slot = take(coveredOnly);
+            if (!slot) {
+                placed = false;
+                return;
+            }
+            grid[*slot].state = state;
+        };
+        if (m.blue) {
+            if (const auto slot = take(true)) {
+                grid[*slot].type = TypeCard::Blue;
+            } else {
+                placed = false;
+            }
+        }
+        for (int k = 0; k < m.bandages; ++k) mark(StateCard::Bandage, false);
+        for (int k = 0; k < m.vines; ++k) mark(StateCard::Liana, false);
+        for (int k = 0; k < m.machetes && m.vines > 0; ++k) mark(StateCard::Machete, false);
+        for (int k = 0; k < m.locks; ++k) mark(StateCard::Lock, false);
+        if (m.locks > 0) mark(StateCard::Key, false);
+        for (int colour = 0; colour < m.colouredLocks; ++colour) {
+            const auto& [lock, key] = COLOURED_LOCKS[static_cast<std::size_t>(r.Range(0, 4))];
+            for (int k = Pick(r, 1, 2); k > 0; --k) mark(lock, false);
+            mark(key, false);
+        }
+        for (int k = 0; k < m.branches; ++k)
+            mark(static_cast<StateCard>(Number(StateCard::Branch1) + Pick(r, 1, 5)), false);
+        for (int k = 0; k < m.chains; ++k) mark(static_cast<StateCard>(Number(StateCard::Chain1) + Pick(r, 0, 2)), false);
+        if (!placed) continue;
+
+        LevelObject out;
+        out.cards = grid;
+        ItemCard pile;
+        pile.card = RandomFace(faces);
+        pile.status = StatusCard::RightOpen;
+        out.cards.push_back(pile);
+        SetStock(out, 1, MixSeed(seed, 9));
+        out.combo = m.combo;
+        out.comboBlue = m.comboBlue;
+        out.levelTarget = TargetOf(out);
+        for (int k = 0; k < m.bonusCards; ++k) out.bonusCards.push_back(BonusCard{});
+        // Placeholder thresholds until the tuning sets them.
+        out.progress1Star = 1;
+        out.progress2Star = 2;
+        out.progress3Star = 3;
+        if (ReachFault(out).empty()) return out;
+    }
+    return std::nullopt;
+}
+
+}  // namespace levels
