@@ -61,13 +61,15 @@ LevelObject Small() {
 constexpr int LATE_LEVEL = 120;
 
 TEST(ShippedLevels, AllFiveHundredKeepTheContentRulesAndTheTutorialsNeeds) {
-    for (const std::string& fault : BookFaults(Shipped())) ADD_FAILURE() << fault;
+    for (const std::string& fault : BookFaults(Shipped()))
+        ADD_FAILURE() << fault;
     EXPECT_EQ(Shipped().Levels.size(), static_cast<std::size_t>(LEVEL_COUNT));
 }
 
 TEST(ShippedLevels, EveryMechanicIsInUseAfterItsTutorial) {
     // Each counted by the levels after its introduction that hold it: none may have fallen out of the game.
-    int bonus = 0, blue = 0, vines = 0, locks = 0, coloured = 0, branches = 0, chains = 0, blueStreaks = 0, surprises = 0;
+    int bonus = 0, blue = 0, vines = 0, locks = 0, coloured = 0, branches = 0, chains = 0, blueStreaks = 0,
+        surprises = 0;
     for (std::size_t i = FIRST_SURPRISE; i < Shipped().Levels.size(); ++i) {
         const LevelObject& l = Shipped().Levels[i];
         bonus += !l.bonusCards.empty();
@@ -76,13 +78,16 @@ TEST(ShippedLevels, EveryMechanicIsInUseAfterItsTutorial) {
             blue += c.type == TypeCard::Blue;
             vines += c.state == StateCard::Liana;
             locks += c.state == StateCard::Lock;
-            coloured += Number(c.state) >= Number(StateCard::LockGreen) && Number(c.state) <= Number(StateCard::LockBlue);
+            coloured +=
+                Number(c.state) >= Number(StateCard::LockGreen) && Number(c.state) <= Number(StateCard::LockBlue);
             branches += Number(c.state) >= Number(StateCard::Branch1) && Number(c.state) <= Number(StateCard::Branch8);
             chains += Number(c.state) >= Number(StateCard::Chain1);
         }
     }
-    for (const PackObject& p : Shipped().packs) surprises += p.num >= 2 && !p.cards.empty();
-    for (const int count : {bonus, blue, vines, locks, coloured, branches, chains, blueStreaks}) EXPECT_GT(count, 0);
+    for (const PackObject& p : Shipped().packs)
+        surprises += p.num >= 2 && !p.cards.empty();
+    for (const int count : {bonus, blue, vines, locks, coloured, branches, chains, blueStreaks})
+        EXPECT_GT(count, 0);
     EXPECT_EQ(surprises, LOCATIONS - 1);
 }
 
@@ -126,10 +131,12 @@ TEST(ContentRules, FindTheFaultsOfALevel) {
          },
          LATE_LEVEL},
         {"a first star above the lowest winning score", [](LevelObject& l) { l.progress1Star = 1500; }, LATE_LEVEL},
-        {"locks before their tutorial", [](LevelObject& l) {
+        {"locks before their tutorial",
+         [](LevelObject& l) {
              l.cards[1].state = StateCard::Lock;
              l.cards[2].state = StateCard::Key;
-         }, FIRST_LOCK - 1},
+         },
+         FIRST_LOCK - 1},
         {"a tutorial level without its mechanic", [](LevelObject&) {}, FIRST_CHAIN},
     };
     for (const auto& c : cases) {

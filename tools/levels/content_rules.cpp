@@ -8,8 +8,8 @@
 #include <set>
 
 #include "goals.h"
-#include "sim_table.h"
 #include "schedule.h"
+#include "sim_table.h"
 #include "table/level_content.h"
 #include "table/rules/assist_search.h"
 #include "table/rules/cover.h"
@@ -65,11 +65,14 @@ std::vector<Mechanic> Mechanics() {
 /// the blue card is gone. What is left on the grid is what no order reaches.
 std::vector<ItemCard> PlayAllReachable(const LevelObject& level) {
     std::vector<ItemCard> cards = level.cards;
-    for (auto& c : cards) c = DealtCopy(c);
+    for (auto& c : cards)
+        c = DealtCopy(c);
     const auto machetes = static_cast<int>(std::ranges::count(cards, StateCard::Machete, &ItemCard::state));
     rules::Vines vines{.countMachete = machetes, .currentLiana = rules::VineSegmentsAtDeal(machetes)};
     std::vector<rules::StagedCard> staged = rules::StagedCardsAtDeal(cards);
-    const auto fairiesLeft = [&] { return std::ranges::count_if(cards, [](const ItemCard& c) { return c.OnGrid() && IsFairy(c.under); }); };
+    const auto fairiesLeft = [&] {
+        return std::ranges::count_if(cards, [](const ItemCard& c) { return c.OnGrid() && IsFairy(c.under); });
+    };
     const auto blueLeft = [&] {
         return std::ranges::any_of(cards, [](const ItemCard& c) { return c.OnGrid() && c.type == TypeCard::Blue; });
     };
@@ -181,8 +184,10 @@ std::vector<std::string> LevelFaults(const LevelObject& level, int number) {
     if (auto f = ContentFault(level)) fault(*f);
     for (std::size_t i = 0; i < level.cards.size(); ++i) {
         const ItemCard& a = level.cards[i];
-        if (IsFairy(a.under) && a.type != TypeCard::Gold) fault(fmt::format("cards[{}] hides a fairy but is not gold", i));
-        if (a.type == TypeCard::Gold && !IsFairy(a.under)) fault(fmt::format("cards[{}] is gold but hides no fairy", i));
+        if (IsFairy(a.under) && a.type != TypeCard::Gold)
+            fault(fmt::format("cards[{}] hides a fairy but is not gold", i));
+        if (a.type == TypeCard::Gold && !IsFairy(a.under))
+            fault(fmt::format("cards[{}] is gold but hides no fairy", i));
         for (std::size_t j = i + 1; j < level.cards.size(); ++j) {
             const ItemCard& b = level.cards[j];
             if (!a.OnGrid() || !b.OnGrid() || a.layer != b.layer) continue;
@@ -193,14 +198,15 @@ std::vector<std::string> LevelFaults(const LevelObject& level, int number) {
     for (const Mechanic& m : Mechanics()) {
         const bool present = m.present(level);
         if (present && number < m.first) fault(fmt::format("holds {} before level {}", m.name, m.first));
-        if (!present && number == m.first) fault(fmt::format("is where {} are taught but holds none", m.name));
+        if (!present && number == m.first) fault(fmt::format("is where {} first appear, but holds none", m.name));
     }
     if (std::ranges::count_if(level.cards, [](const ItemCard& c) { return c.type == TypeCard::Blue; }) > 1)
         fault("holds more than one blue card");
     const bool blue = Has(level, [](const ItemCard& c) { return c.type == TypeCard::Blue; });
     if (level.comboBlue && (!blue || level.combo < SHORTEST_STREAK_GOAL))
         fault("asks for a blue streak without a blue card or a streak length");
-    if (blue && level.combo > 0 && !level.comboBlue) fault("pairs a blue card with a plain streak goal, which no text names");
+    if (blue && level.combo > 0 && !level.comboBlue)
+        fault("pairs a blue card with a plain streak goal, which no text names");
     const int longest = level.comboBlue ? LONGEST_BLUE_STREAK_GOAL : LONGEST_STREAK_GOAL;
     if (level.combo != 0 && (level.combo < SHORTEST_STREAK_GOAL || level.combo > longest))
         fault(fmt::format("streak goal {} has no text", level.combo));
@@ -212,7 +218,8 @@ std::vector<std::string> LevelFaults(const LevelObject& level, int number) {
         fault(fmt::format("a win may score {} and earn no star, below the first threshold {}", LowestWinScore(level),
                           level.progress1Star));
     if (IsTutorialLevel(number)) {
-        for (const std::string& f : TutorialFaults(level, number)) fault(f);
+        for (const std::string& f : TutorialFaults(level, number))
+            fault(f);
     }
     if (LaidByHand(number) && !WinnableAsLaid(level)) fault("is played as laid but cannot be won as laid");
     return faults;
@@ -226,13 +233,15 @@ std::vector<std::string> BookFaults(const LevelBook& book) {
     for (std::size_t i = 0; i < book.Levels.size(); ++i) {
         const LevelObject& level = book.Levels[i];
         const int number = static_cast<int>(i) + 1;
-        for (auto& f : LevelFaults(level, number)) faults.push_back(std::move(f));
+        for (auto& f : LevelFaults(level, number))
+            faults.push_back(std::move(f));
         std::set<std::string> cells;
         for (const ItemCard& c : level.cards) {
             if (c.OnGrid()) cells.insert(fmt::format("{}:{}:{}", c.layer, Number(c.row), Number(c.column)));
         }
         std::string key;
-        for (const std::string& cell : cells) key += cell + ";";
+        for (const std::string& cell : cells)
+            key += cell + ";";
         if (const auto [at, fresh] = layouts.emplace(key, number); !fresh)
             faults.push_back(fmt::format("level {} lays the cards of level {}", number, at->second));
         if (i > 0 && ShapeOf(level) == ShapeOf(book.Levels[i - 1]))

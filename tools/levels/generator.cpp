@@ -38,8 +38,10 @@ const Shape& Named(const std::vector<Shape>& shapes, const std::string& name) {
 /// Fairy cards are gold, and gold cards hide fairies.
 void GildFairies(LevelObject& level) {
     for (ItemCard& c : level.cards) {
-        if (IsFairy(c.under)) c.type = TypeCard::Gold;
-        else if (c.type == TypeCard::Gold) c.type = TypeCard::Normal;
+        if (IsFairy(c.under))
+            c.type = TypeCard::Gold;
+        else if (c.type == TypeCard::Gold)
+            c.type = TypeCard::Normal;
     }
 }
 
@@ -54,8 +56,10 @@ Tuned TuneLevel(int number, const std::vector<Cell>& cells, std::span<const Pack
     int hardness = 0;
     for (int attempt = 0; attempt < DESIGN_TRIES; ++attempt) {
         const auto n = static_cast<std::uint64_t>(number);
-        const Mechanics m = ChooseMechanics(number, hardness, MixSeed(seed, n, 100 + static_cast<std::uint64_t>(attempt)));
-        std::optional<LevelObject> level = Design(cells, m, MixSeed(seed, n, 200 + static_cast<std::uint64_t>(attempt)));
+        const Mechanics m =
+            ChooseMechanics(number, hardness, MixSeed(seed, n, 100 + static_cast<std::uint64_t>(attempt)));
+        std::optional<LevelObject> level =
+            Design(cells, m, MixSeed(seed, n, 200 + static_cast<std::uint64_t>(attempt)));
         if (!level) {
             --hardness;
             continue;
@@ -116,11 +120,13 @@ std::vector<LevelFile> Generate(const std::vector<Shape>& shapes, const std::vec
                         if (s.name != previous) candidates.push_back(&s);
                     }
                 }
-                const Shape& shape = *candidates[static_cast<std::size_t>(order.Range(0, static_cast<int>(candidates.size())))];
+                const Shape& shape =
+                    *candidates[static_cast<std::size_t>(order.Range(0, static_cast<int>(candidates.size())))];
                 used.insert(shape.name);
                 int variant = uses[shape.name]++;
                 std::vector<Cell> cells = Placement(shape, variant);
-                while (layouts.contains(PlacementKey(cells))) cells = Placement(shape, ++variant);
+                while (layouts.contains(PlacementKey(cells)))
+                    cells = Placement(shape, ++variant);
                 uses[shape.name] = variant + 1;
                 Tuned tuned = TuneLevel(number, cells, packs, options.seed);
                 level = std::move(tuned.level);
@@ -136,7 +142,9 @@ std::vector<LevelFile> Generate(const std::vector<Shape>& shapes, const std::vec
             }
             std::vector<Cell> cells;
             for (const ItemCard& c : level.cards) {
-                if (c.OnGrid()) cells.push_back({.row = Number(c.row), .column = Number(c.column), .layer = c.layer, .prize = false});
+                if (c.OnGrid())
+                    cells.push_back(
+                        {.row = Number(c.row), .column = Number(c.column), .layer = c.layer, .prize = false});
             }
             layouts.insert(PlacementKey(cells));
             previous = ShapeOf(level);

@@ -8,6 +8,7 @@
 #include "goals.h"
 #include "platform/device.h"
 #include "schedule.h"
+#include "table/rules/assist_search.h"
 #include "table/rules/cover.h"
 
 namespace levels {
@@ -18,10 +19,9 @@ using namespace table;
 constexpr int PLACEMENT_TRIES = 30;
 constexpr int DECK_FACES = 26;
 constexpr std::array FAIRIES{UnderCard::GreenFay, UnderCard::BlueFay, UnderCard::RedFay};
-constexpr std::array COLOURED_LOCKS{std::pair{StateCard::LockGreen, StateCard::KeyGreen},
-                                    std::pair{StateCard::LockPink, StateCard::KeyPink},
-                                    std::pair{StateCard::LockYellow, StateCard::KeyYellow},
-                                    std::pair{StateCard::LockBlue, StateCard::KeyBlue}};
+constexpr std::array COLOURED_LOCKS{
+    std::pair{StateCard::LockGreen, StateCard::KeyGreen}, std::pair{StateCard::LockPink, StateCard::KeyPink},
+    std::pair{StateCard::LockYellow, StateCard::KeyYellow}, std::pair{StateCard::LockBlue, StateCard::KeyBlue}};
 
 /// A chance in percent that grows with the level and the hardness asked for.
 bool Chance(platform::Random& r, int percent) {
@@ -32,37 +32,39 @@ int Pick(platform::Random& r, int from, int to) {
     return r.Range(from, to + 1);
 }
 
-/// Where a level puts its fairies: deep in the heap, anywhere covered, or on the marks of the drawing.
-enum class FairyPlaces { Marked, Deep, Covered, Spread };
+/// How many cards lie over a slot, directly or through others: how deep it is buried.
+int Depth(const std::vector<ItemCard>& grid, std::size_t slot) {
+    rules::Slots all(grid.size());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    return static_cast<int>(rules::SearchNuisanceCards(grid, all, slot).size());
+}
 
+/// Where a level puts its fairies: around a depth that the hardness asks for, spread apart or side by side, or
+/// on the places the drawing marks.
 std::vector<std::size_t> FairySlots(const std::vector<ItemCard>& grid, const std::vector<Cell>& cells, int count,
-                                    platform::Random& r) {
-    std::vector<std::size_t> covered;
+                                    int hardness, platform::Random& r) {
+    std::vector<std::size_t> order(grid.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::vector<int> depth(grid.size());
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        depth[i] = Depth(grid, i);
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return depth[i]; });
+    // The window of depths to draw from: a fifth of the cards, placed higher or lower by the hardness.
+    const double middle = std::clamp(0.55 + 0.12 * hardness + 0.1 * (r.Value() - 0.5), 0.05, 0.95);
+    const int n = static_cast<int>(grid.size());
+    const int width = std::max(count + 1, n / 5);
+    const int from = std::clamp(static_cast<int>(middle * n) - width / 2, 0, std::max(n - width, 0));
+    std::vector<std::size_t> pool(order.begin() + from, order.begin() + std::min(from + width, n));
     std::vector<std::size_t> marked;
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-        if (rules::IsCovered(grid, i)) covered.push_back(i);
+    for (const std::size_t i : pool) {
         if (cells[i].prize) marked.push_back(i);
     }
-    if (covered.empty()) {
-        covered.resize(grid.size());
-        std::iota(covered.begin(), covered.end(), std::size_t{0});
-    }
-    const auto places = static_cast<FairyPlaces>(r.Range(0, 4));
-    std::vector<std::size_t> pool = covered;
-    if (places == FairyPlaces::Marked && static_cast<int>(marked.size()) >= count) pool = marked;
-    if (places == FairyPlaces::Deep) {
-        const std::size_t lowest = std::ranges::min(pool, {}, [&](std::size_t i) { return grid[i].layer; });
-        const int deepest = grid[lowest].layer;
-        std::vector<std::size_t> deep;
-        for (const std::size_t i : pool) {
-            if (grid[i].layer <= deepest + 1) deep.push_back(i);
-        }
-        if (static_cast<int>(deep.size()) >= count) pool = deep;
-    }
+    if (static_cast<int>(marked.size()) >= count && r.Range(0, 2) == 0) pool = marked;
+    const bool spread = r.Range(0, 2) == 0;
     std::vector<std::size_t> chosen;
     while (static_cast<int>(chosen.size()) < count && !pool.empty()) {
-        std::size_t k = static_cast<std::size_t>(r.Range(0, static_cast<int>(pool.size())));
-        if (places == FairyPlaces::Spread && !chosen.empty()) {
+        auto k = static_cast<std::size_t>(r.Range(0, static_cast<int>(pool.size())));
+        if (spread && !chosen.empty()) {
             // The candidate farthest from the fairies chosen so far.
             const auto distance = [&](std::size_t i) {
                 int nearest = 1000;
@@ -98,6 +100,7 @@ NameCard RandomFace(std::uint64_t& state) {
 Mechanics ChooseMechanics(int level, int hardness, std::uint64_t seed) {
     platform::Random r(seed);
     Mechanics m;
+    m.hardness = hardness;
     const int location = (level - 1) / LEVELS_PER_LOCATION + 1;
     const int rise = std::min(location * 4 + hardness * 8, 60);
     m.fairies = Pick(r, 1, std::min(2 + location / 3 + hardness / 2, 4));
@@ -121,6 +124,16 @@ Mechanics ChooseMechanics(int level, int hardness, std::uint64_t seed) {
         } else {
             m.locks = Pick(r, 1, 3);
         }
+    }
+    // The two mechanics without a tutorial still have a level of their own to appear on first.
+    if (level == FIRST_COLOURED_LOCK) {
+        m.locks = 0;
+        m.colouredLocks = 1;
+    }
+    if (level == FIRST_BLUE_COMBO) {
+        m.blue = true;
+        m.combo = SHORTEST_STREAK_GOAL;
+        m.comboBlue = true;
     }
     if (level >= FIRST_BRANCH && Chance(r, 15 + rise / 2)) m.branches = Pick(r, 1, 2 + hardness / 2);
     if (level >= FIRST_CHAIN && Chance(r, 15 + rise / 2)) m.chains = Pick(r, 1, 2 + hardness / 2);
@@ -157,7 +170,8 @@ std::optional<LevelObject> Design(const std::vector<Cell>& cells, const Mechanic
             grid.push_back(card);
         }
         for (std::size_t i = 0; i < grid.size(); ++i) {
-            if (rules::IsCovered(grid, i)) grid[i].status = Chance(r, m.faceDownPercent) ? StatusCard::CardBack : StatusCard::Block;
+            if (rules::IsCovered(grid, i))
+                grid[i].status = Chance(r, m.faceDownPercent) ? StatusCard::CardBack : StatusCard::Block;
         }
         std::vector<std::size_t> plain(grid.size());
         std::iota(plain.begin(), plain.end(), std::size_t{0});
@@ -171,7 +185,7 @@ std::optional<LevelObject> Design(const std::vector<Cell>& cells, const Mechanic
             std::erase(plain, slot);
             return slot;
         };
-        const std::vector<std::size_t> fairies = FairySlots(grid, cells, m.fairies, r);
+        const std::vector<std::size_t> fairies = FairySlots(grid, cells, m.fairies, m.hardness, r);
         for (std::size_t k = 0; k < fairies.size(); ++k) {
             grid[fairies[k]].under = FAIRIES[k % FAIRIES.size()];
             grid[fairies[k]].type = TypeCard::Gold;
@@ -193,19 +207,25 @@ std::optional<LevelObject> Design(const std::vector<Cell>& cells, const Mechanic
                 placed = false;
             }
         }
-        for (int k = 0; k < m.bandages; ++k) mark(StateCard::Bandage, false);
-        for (int k = 0; k < m.vines; ++k) mark(StateCard::Liana, false);
-        for (int k = 0; k < m.machetes && m.vines > 0; ++k) mark(StateCard::Machete, false);
-        for (int k = 0; k < m.locks; ++k) mark(StateCard::Lock, false);
+        for (int k = 0; k < m.bandages; ++k)
+            mark(StateCard::Bandage, false);
+        for (int k = 0; k < m.vines; ++k)
+            mark(StateCard::Liana, false);
+        for (int k = 0; k < m.machetes && m.vines > 0; ++k)
+            mark(StateCard::Machete, false);
+        for (int k = 0; k < m.locks; ++k)
+            mark(StateCard::Lock, false);
         if (m.locks > 0) mark(StateCard::Key, false);
         for (int colour = 0; colour < m.colouredLocks; ++colour) {
             const auto& [lock, key] = COLOURED_LOCKS[static_cast<std::size_t>(r.Range(0, 4))];
-            for (int k = Pick(r, 1, 2); k > 0; --k) mark(lock, false);
+            for (int k = Pick(r, 1, 2); k > 0; --k)
+                mark(lock, false);
             mark(key, false);
         }
         for (int k = 0; k < m.branches; ++k)
             mark(static_cast<StateCard>(Number(StateCard::Branch1) + Pick(r, 1, 5)), false);
-        for (int k = 0; k < m.chains; ++k) mark(static_cast<StateCard>(Number(StateCard::Chain1) + Pick(r, 0, 2)), false);
+        for (int k = 0; k < m.chains; ++k)
+            mark(static_cast<StateCard>(Number(StateCard::Chain1) + Pick(r, 0, 2)), false);
         if (!placed) continue;
 
         LevelObject out;
@@ -218,7 +238,8 @@ std::optional<LevelObject> Design(const std::vector<Cell>& cells, const Mechanic
         out.combo = m.combo;
         out.comboBlue = m.comboBlue;
         out.levelTarget = TargetOf(out);
-        for (int k = 0; k < m.bonusCards; ++k) out.bonusCards.push_back(BonusCard{});
+        for (int k = 0; k < m.bonusCards; ++k)
+            out.bonusCards.push_back(BonusCard{});
         // Placeholder thresholds until the tuning sets them.
         out.progress1Star = 1;
         out.progress2Star = 2;

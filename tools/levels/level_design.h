@@ -26,13 +26,16 @@ struct Mechanics {
     int chains = 0;
     /// Chance in percent that a covered card lies face down rather than dimmed.
     int faceDownPercent = 50;
+    /// Deeper fairies for a higher hardness.
+    int hardness = 0;
 };
 
 Mechanics ChooseMechanics(int level, int hardness, std::uint64_t seed);
 
 /// The level, with `stock` stock cards; faces, obstacles and goals are drawn from `seed`. Empty when the
 /// placement cannot hold the mechanics with every lock and vine in reach.
-std::optional<table::LevelObject> Design(const std::vector<Cell>& cells, const Mechanics& mechanics, std::uint64_t seed);
+std::optional<table::LevelObject> Design(const std::vector<Cell>& cells, const Mechanics& mechanics,
+                                         std::uint64_t seed);
 
 /// Replaces the level's stock with `stock` cards of faces drawn from `seed`.
 void SetStock(table::LevelObject& level, int stock, std::uint64_t seed);

@@ -67,7 +67,8 @@ std::string LevelText(const LevelObject& l) {
     line(fmt::format("\"progress2Star\": {}", l.progress2Star));
     line(fmt::format("\"progress3Star\": {}", l.progress3Star));
     out += "      \"cards\": [\n" + List(l.cards, CardLine, "        ") + "      ]";
-    if (!l.bonusCards.empty()) out += ",\n      \"bonusCards\": [\n" + List(l.bonusCards, BonusLine, "        ") + "      ]";
+    if (!l.bonusCards.empty())
+        out += ",\n      \"bonusCards\": [\n" + List(l.bonusCards, BonusLine, "        ") + "      ]";
     return out + "\n    }";
 }
 

@@ -1,6 +1,6 @@
 // thistledown-levels: makes, measures, checks and pictures the game's levels.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -31,7 +31,8 @@ void WriteText(const fs::path& path, const std::string& text) {
 int RunGenerate(std::uint64_t seed, int count, const fs::path& out, const fs::path& layouts, const fs::path& hand) {
     const std::vector<Shape> shapes = ReadShapes(layouts);
     const table::LevelFile handFile = table::LoadLevelFile(hand);
-    const GenerateOptions options{.seed = seed, .count = count, .log = [](const std::string& line) { std::cerr << line << '\n'; }};
+    const GenerateOptions options{
+        .seed = seed, .count = count, .log = [](const std::string& line) { std::cerr << line << '\n'; }};
     const std::vector<table::LevelFile> files = Generate(shapes, handFile.levels, options);
     fs::create_directories(out);
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -47,6 +48,9 @@ int RunRates(int deals, std::uint64_t seed, const fs::path& folder, const fs::pa
     int tuned = 0;
     int inBand = 0;
     double lowest = 100;
+    // Wins over all levels by the stars they earn.
+    long long allWins = 0;
+    long long starWins[4] = {0, 0, 0, 0};
     int lowestLevel = 0;
     for (std::size_t i = 0; i < book.Levels.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
@@ -60,11 +64,15 @@ int RunRates(int deals, std::uint64_t seed, const fs::path& folder, const fs::pa
             ++stars[score >= l.progress3Star ? 3 : score >= l.progress2Star ? 2 : score >= l.progress1Star ? 1 : 0];
         }
         const double wins = std::max(1, m.wins);
-        std::cout << fmt::format("level {:3}  win {:5.1f} %  difficulty {}  band {}-{} %  {:6}  {:8}  stars 1+ {:5.1f} % "
-                                 "2+ {:5.1f} % 3 {:5.1f} %\n",
-                                 number, m.Rate(), Difficulty(number), band.low, band.high, inside ? "in" : "OUT",
-                                 isTuned ? "tuned" : "as laid", 100 * (m.wins - stars[0]) / wins,
-                                 100 * (stars[2] + stars[3]) / wins, 100 * stars[3] / wins);
+        allWins += m.wins;
+        for (int k = 0; k < 4; ++k)
+            starWins[k] += stars[k];
+        std::cout << fmt::format(
+            "level {:3}  win {:5.1f} %  difficulty {}  band {}-{} %  {:6}  {:8}  stars 1+ {:5.1f} % "
+            "2+ {:5.1f} % 3 {:5.1f} %\n",
+            number, m.Rate(), Difficulty(number), band.low, band.high, inside ? "in" : "OUT",
+            isTuned ? "tuned" : "as laid", 100 * (m.wins - stars[0]) / wins, 100 * (stars[2] + stars[3]) / wins,
+            100 * stars[3] / wins);
         points.push_back({.level = number, .rate = m.Rate(), .difficulty = Difficulty(number), .tuned = isTuned});
         if (!isTuned) continue;
         ++tuned;
@@ -74,8 +82,14 @@ int RunRates(int deals, std::uint64_t seed, const fs::path& folder, const fs::pa
             lowestLevel = number;
         }
     }
-    std::cout << fmt::format("tuned levels {}, in their band {} ({:.1f} %), lowest {:.1f} % on level {}; {} deals each, seed {}\n",
-                             tuned, inBand, tuned == 0 ? 0.0 : 100.0 * inBand / tuned, lowest, lowestLevel, deals, seed);
+    std::cout << fmt::format(
+        "tuned levels {}, in their band {} ({:.1f} %), lowest {:.1f} % on level {}; {} deals each, seed {}\n", tuned,
+        inBand, tuned == 0 ? 0.0 : 100.0 * inBand / tuned, lowest, lowestLevel, deals, seed);
+    const double total = static_cast<double>(std::max(1LL, allWins));
+    std::cout << fmt::format("of all wins, {:.1f} % earn no star, {:.1f} % two or more, {:.1f} % three\n",
+                             100.0 * static_cast<double>(starWins[0]) / total,
+                             100.0 * static_cast<double>(starWins[2] + starWins[3]) / total,
+                             100.0 * static_cast<double>(starWins[3]) / total);
     if (!plot.empty()) {
         WriteText(plot, RatePlot(points, fmt::format("Win rate of the simulated player, {} new deals a level", deals)));
     }
@@ -85,7 +99,8 @@ int RunRates(int deals, std::uint64_t seed, const fs::path& folder, const fs::pa
 int RunCheck(const fs::path& folder) {
     const table::LevelBook book = table::LoadLevels(folder);
     const std::vector<std::string> faults = BookFaults(book);
-    for (const std::string& f : faults) std::cout << f << '\n';
+    for (const std::string& f : faults)
+        std::cout << f << '\n';
     std::cout << fmt::format("{} levels checked, {} faults\n", book.Levels.size(), faults.size());
     return faults.empty() ? 0 : 1;
 }
@@ -150,7 +165,8 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
     try {
-        if (generate->parsed()) return RunGenerate(seed, count, out.empty() ? SOURCE / "content/levels" : out, layouts, hand);
+        if (generate->parsed())
+            return RunGenerate(seed, count, out.empty() ? SOURCE / "content/levels" : out, layouts, hand);
         if (rates->parsed()) return RunRates(deals, seed, levelsDir, plot);
         if (check->parsed()) return RunCheck(levelsDir);
         if (sheet->parsed()) return RunSheet(levelsDir, out, png);

@@ -45,7 +45,8 @@ int Difficulty(int level) {
 
 Band BandFor(int level) {
     const BandRow& row = BANDS[static_cast<std::size_t>(Difficulty(level) - 1)];
-    return {.low = row.low, .high = row.high,
+    return {.low = row.low,
+            .high = row.high,
             .target = level <= LEVELS_PER_LOCATION ? row.firstLocationTarget : row.target};
 }
 
@@ -55,11 +56,15 @@ std::vector<table::SurpriseObject> SurprisesOf(int location) {
     // Mix cards first, Steal cards from the third location, both growing in number and chance.
     std::vector<table::SurpriseObject> rules;
     const int mixCount = 1 + (location - 2) / 3;
-    rules.push_back({.surprise = SurpriseCard::Mix, .count = mixCount, .persentEmergence = 20 + 3 * location,
+    rules.push_back({.surprise = SurpriseCard::Mix,
+                     .count = mixCount,
+                     .persentEmergence = 20 + 3 * location,
                      .countStollenCards = 0});
     if (location >= 3) {
-        rules.push_back({.surprise = SurpriseCard::Steal, .count = 1 + (location - 3) / 4,
-                         .persentEmergence = 15 + 3 * location, .countStollenCards = location < 7 ? 1 : 2});
+        rules.push_back({.surprise = SurpriseCard::Steal,
+                         .count = 1 + (location - 3) / 4,
+                         .persentEmergence = 15 + 3 * location,
+                         .countStollenCards = location < 7 ? 1 : 2});
     }
     return rules;
 }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr char EMPTY = '.';
 
-
 }  // namespace
 
 Shape ReadShape(const std::filesystem::path& file) {
@@ -33,9 +32,8 @@ Shape ReadShape(const std::filesystem::path& file) {
         if (line.empty() && row == 0) continue;
         ++row;
         if (row > table::ROW_COUNT || static_cast<int>(line.size()) > table::COLUMN_COUNT) {
-            throw std::runtime_error(
-                fmt::format("{}:{}: the grid has {} rows of {} cells", file.string(), lineNumber, table::ROW_COUNT,
-                            table::COLUMN_COUNT));
+            throw std::runtime_error(fmt::format("{}:{}: the grid has {} rows of {} cells", file.string(), lineNumber,
+                                                 table::ROW_COUNT, table::COLUMN_COUNT));
         }
         for (std::size_t c = 0; c < line.size(); ++c) {
             const char ch = line[c];
@@ -66,7 +64,8 @@ std::vector<Shape> ReadShapes(const std::filesystem::path& folder) {
     }
     std::ranges::sort(files);
     std::vector<Shape> shapes;
-    for (const auto& file : files) shapes.push_back(ReadShape(file));
+    for (const auto& file : files)
+        shapes.push_back(ReadShape(file));
     return shapes;
 }
 
@@ -98,7 +97,8 @@ std::vector<Cell> Placement(const Shape& shape, int variant) {
     // The moves that keep the drawing on the grid, nearest first, each mirrored and plain.
     std::vector<std::pair<int, int>> moves{{0, 0}};
     for (int d = 1; d <= table::COLUMN_COUNT; ++d) {
-        for (const auto& [dr, dc] : std::vector<std::pair<int, int>>{{0, d}, {0, -d}, {d, 0}, {-d, 0}, {d, d}, {-d, -d}}) {
+        for (const auto& [dr, dc] :
+             std::vector<std::pair<int, int>>{{0, d}, {0, -d}, {d, 0}, {-d, 0}, {d, d}, {-d, -d}}) {
             if (top + dr >= 1 && bottom + dr <= table::ROW_COUNT && left + dc >= 1 && right + dc <= table::COLUMN_COUNT)
                 moves.emplace_back(dr, dc);
         }
@@ -130,10 +130,12 @@ std::vector<Cell> Placement(const Shape& shape, int variant) {
 
 std::string PlacementKey(const std::vector<Cell>& cells) {
     std::vector<std::string> parts;
-    for (const Cell& c : cells) parts.push_back(fmt::format("{}:{}:{}", c.layer, c.row, c.column));
+    for (const Cell& c : cells)
+        parts.push_back(fmt::format("{}:{}:{}", c.layer, c.row, c.column));
     std::ranges::sort(parts);
     std::string key;
-    for (const auto& p : parts) key += p + ";";
+    for (const auto& p : parts)
+        key += p + ";";
     return key;
 }
 

@@ -102,7 +102,8 @@ Outcome PlayDeal(const LevelObject& level, std::span<const PackObject> packs, in
         }
         if (!plain.empty()) {
             std::vector<double> worth;
-            for (const std::size_t m : plain) worth.push_back(Worth(t, m));
+            for (const std::size_t m : plain)
+                worth.push_back(Worth(t, m));
             std::vector<std::size_t> sound;
             for (std::size_t k = 0; k < plain.size(); ++k) {
                 if (worth[k] > LOSING_MOVE) sound.push_back(k);

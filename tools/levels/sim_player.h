@@ -16,7 +16,7 @@ struct Outcome {
 };
 
 /// Plays one deal of level `curLevel` (0-based) to its end.
-Outcome PlayDeal(const table::LevelObject& level, std::span<const table::PackObject> packs, int curLevel,
-                 bool shuffled, std::uint64_t seed);
+Outcome PlayDeal(const table::LevelObject& level, std::span<const table::PackObject> packs, int curLevel, bool shuffled,
+                 std::uint64_t seed);
 
 }  // namespace levels

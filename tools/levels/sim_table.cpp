@@ -132,8 +132,8 @@ void SimTable::PlayBonus() {
 }
 
 rules::EndOfMove SimTable::End() const {
-    const int bonus = currentBonus_ < 0 ? rules::NO_BONUS_VALUE
-                                        : level_.bonusCards[static_cast<std::size_t>(currentBonus_)].value;
+    const int bonus =
+        currentBonus_ < 0 ? rules::NO_BONUS_VALUE : level_.bonusCards[static_cast<std::size_t>(currentBonus_)].value;
     const bool move = rules::HasMove(
         level_.cards, [this](std::size_t i) { return Free(i); }, PileValue(), bonus);
     return rules::VerifyEnd({.moveExists = move,

@@ -19,8 +19,8 @@ namespace levels {
 class SimTable {
   public:
     /// Deals `authored` as level `curLevel` (0-based) with the location rules `packs`; `shuffled` mixes the faces.
-    SimTable(const table::LevelObject& authored, std::span<const table::PackObject> packs, int curLevel,
-             bool shuffled, const table::RandomRange& random);
+    SimTable(const table::LevelObject& authored, std::span<const table::PackObject> packs, int curLevel, bool shuffled,
+             const table::RandomRange& random);
 
     const table::LevelObject& level() const { return level_; }
     const std::vector<table::ItemCard>& cards() const { return level_.cards; }

@@ -15,11 +15,7 @@ constexpr int SEARCH_DEALS = 240;
 constexpr int THREADS = 3;
 constexpr int STAR_STEP = 50;
 constexpr double SECOND_STAR_SHARE = 0.5;
-constexpr double THIRD_STAR_SHARE = 0.8;
-
-int RoundTo(int value, int step) {
-    return (value + step / 2) / step * step;
-}
+constexpr double THIRD_STAR_SHARE = 0.2;
 
 }  // namespace
 
@@ -36,7 +32,8 @@ Measure MeasureLevel(const table::LevelObject& level, std::span<const table::Pac
     };
     {
         std::vector<std::jthread> workers;
-        for (int t = 1; t < THREADS; ++t) workers.emplace_back(play, t);
+        for (int t = 1; t < THREADS; ++t)
+            workers.emplace_back(play, t);
         play(0);
     }
     Measure m{.deals = deals, .wins = 0, .winScores = {}};
@@ -79,16 +76,24 @@ double TuneStock(table::LevelObject& level, std::span<const table::PackObject> p
 }
 
 void SetStars(table::LevelObject& level, std::vector<int> winScores) {
-    const int lowest = LowestWinScore(level);
-    level.progress1Star = std::max(lowest / STAR_STEP * STAR_STEP, STAR_STEP);
+    level.progress1Star = std::max(LowestWinScore(level) / STAR_STEP * STAR_STEP, STAR_STEP);
     std::ranges::sort(winScores);
-    const auto at = [&](double share) {
-        if (winScores.empty()) return 0;
-        const auto k = static_cast<std::size_t>(std::floor(share * static_cast<double>(winScores.size())));
-        return winScores[std::min(k, winScores.size() - 1)];
+    // The threshold among the scores won whose share of wins at or above it comes nearest the share asked for.
+    const auto threshold = [&](double share, int above) {
+        int best = above + STAR_STEP;
+        double bestMiss = 2;
+        for (std::size_t k = 0; k < winScores.size(); ++k) {
+            if (winScores[k] <= above || (k > 0 && winScores[k] == winScores[k - 1])) continue;
+            const double reached = static_cast<double>(winScores.size() - k) / static_cast<double>(winScores.size());
+            if (std::abs(reached - share) < bestMiss) {
+                bestMiss = std::abs(reached - share);
+                best = winScores[k];
+            }
+        }
+        return best;
     };
-    level.progress2Star = std::max(RoundTo(at(SECOND_STAR_SHARE), STAR_STEP), level.progress1Star + STAR_STEP);
-    level.progress3Star = std::max(RoundTo(at(THIRD_STAR_SHARE), STAR_STEP), level.progress2Star + STAR_STEP);
+    level.progress2Star = threshold(SECOND_STAR_SHARE, level.progress1Star);
+    level.progress3Star = threshold(THIRD_STAR_SHARE, level.progress2Star);
 }
 
 }  // namespace levels

@@ -28,8 +28,8 @@ Measure MeasureLevel(const table::LevelObject& level, std::span<const table::Pac
 double TuneStock(table::LevelObject& level, std::span<const table::PackObject> packs, int number, std::uint64_t seed,
                  const Band& band);
 
-/// Stars from the scores of won deals: the first at the lowest score a win can have, the second at the median,
-/// the third where a fifth of the wins lie above.
+/// Stars from the scores of won deals: the first at the lowest score a win can have, the second where about half
+/// of the wins reach, the third where about a fifth do.
 void SetStars(table::LevelObject& level, std::vector<int> winScores);
 
 constexpr int MOST_STOCK = 30;

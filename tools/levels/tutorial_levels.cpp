@@ -107,8 +107,10 @@ void LayWinningLine(LevelObject& level, std::size_t gridCount, std::optional<std
             if (lastFairy && (!bluePlayed || longest < level.combo)) continue;
             free.push_back(i);
         }
-        if (free.empty()) throw std::logic_error(fmt::format("the line of plays is stuck on level {}", level.description));
-        const std::size_t slot = next.value_or(free[static_cast<std::size_t>(r.Range(0, static_cast<int>(free.size())))]);
+        if (free.empty())
+            throw std::logic_error(fmt::format("the line of plays is stuck on level {}", level.description));
+        const std::size_t slot =
+            next.value_or(free[static_cast<std::size_t>(r.Range(0, static_cast<int>(free.size())))]);
         next.reset();
         if (streak >= chainGoal) draw(r.Range(0, RANKS), true);
         if (!laid[slot]) {
@@ -138,7 +140,8 @@ void LayWinningLine(LevelObject& level, std::size_t gridCount, std::optional<std
         longest = std::max(longest, ++streak);
     }
     level.cards[gridCount].card = Face(pileRank, r);
-    for (int k = 0; k < SPARE_STOCK; ++k) draw(r.Range(0, RANKS), false);
+    for (int k = 0; k < SPARE_STOCK; ++k)
+        draw(r.Range(0, RANKS), false);
     level.cards.resize(gridCount + 1);
     level.cards.insert(level.cards.end(), stock.begin(), stock.end());
 }
@@ -147,7 +150,8 @@ void LayWinningLine(LevelObject& level, std::size_t gridCount, std::optional<std
 
 std::vector<int> BuiltTutorials() {
     std::vector<int> levels;
-    for (const Plan& p : Plans()) levels.push_back(p.level);
+    for (const Plan& p : Plans())
+        levels.push_back(p.level);
     return levels;
 }
 
@@ -197,7 +201,8 @@ LevelObject LayTutorial(int number, const Shape& shape, std::uint64_t seed) {
         std::vector<std::size_t>& pool = plan.companion == StateCard::Key ? open : covered;
         grid[takeFrom(pool)].state = plan.companion;
     }
-    if (lifted && plan.lifted < static_cast<int>(grid.size())) std::swap(grid[*lifted], grid[static_cast<std::size_t>(plan.lifted)]);
+    if (lifted && plan.lifted < static_cast<int>(grid.size()))
+        std::swap(grid[*lifted], grid[static_cast<std::size_t>(plan.lifted)]);
 
     LevelObject level;
     level.description = fmt::format("{}: {}", shape.name, plan.note);
@@ -206,7 +211,8 @@ LevelObject LayTutorial(int number, const Shape& shape, std::uint64_t seed) {
     pile.status = StatusCard::RightOpen;
     level.cards.push_back(pile);
     level.combo = plan.combo;
-    for (int k = 0; k < plan.bonusCards; ++k) level.bonusCards.push_back(BonusCard{});
+    for (int k = 0; k < plan.bonusCards; ++k)
+        level.bonusCards.push_back(BonusCard{});
     level.levelTarget = TargetOf(level);
     const std::optional<std::size_t> first =
         plan.firstPlay ? std::optional<std::size_t>(static_cast<std::size_t>(plan.lifted)) : std::nullopt;

@@ -24,10 +24,14 @@ TEST(EndCount, AddsTheStockLeftTheCountedPileCardsAndTheBonusCardsLeft) {
     // dealt face down earn nothing.
     ItemCard drawn = Stock(NameCard::Card5Red);
     drawn.status = StatusCard::Normal;
-    const std::vector<ItemCard> cards{Played(StatusCard::Normal), Played(StatusCard::Normal),
-                                      Played(StatusCard::Block),  Played(StatusCard::CardBack),
-                                      Grid(4, 4, 1),              Pile(NameCard::Card3Red),
-                                      drawn,                      Stock(NameCard::Card6Red)};
+    const std::vector<ItemCard> cards{Played(StatusCard::Normal),
+                                      Played(StatusCard::Normal),
+                                      Played(StatusCard::Block),
+                                      Played(StatusCard::CardBack),
+                                      Grid(4, 4, 1),
+                                      Pile(NameCard::Card3Red),
+                                      drawn,
+                                      Stock(NameCard::Card6Red)};
     EXPECT_EQ(EndCountPoints(cards, 3, 2), 900 + 4 * 200 + 4000);
     EXPECT_EQ(EndCountPoints(cards, 0, 0), 800);
 }
