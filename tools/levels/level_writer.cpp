@@ -57,7 +57,7 @@ std::string List(const std::vector<T>& items, F line, const char* indent) {
 
 std::string LevelText(const LevelObject& l) {
     std::string out = "    {\n";
-    const auto line = [&](const std::string& text) { out += "      " + text + ",\n"; };
+    const auto line = [&](const std::string& text) { out += fmt::format("      {},\n", text); };
     if (!l.description.empty()) line(fmt::format("\"description\": {}", nlohmann::json(l.description).dump()));
     if (!l.target.empty()) line(fmt::format("\"target\": {}", nlohmann::json(l.target).dump()));
     if (Number(l.levelTarget) != 0) line(fmt::format("\"levelTarget\": {}", Number(l.levelTarget)));
@@ -66,9 +66,9 @@ std::string LevelText(const LevelObject& l) {
     line(fmt::format("\"progress1Star\": {}", l.progress1Star));
     line(fmt::format("\"progress2Star\": {}", l.progress2Star));
     line(fmt::format("\"progress3Star\": {}", l.progress3Star));
-    out += "      \"cards\": [\n" + List(l.cards, CardLine, "        ") + "      ]";
+    out += fmt::format("      \"cards\": [\n{}      ]", List(l.cards, CardLine, "        "));
     if (!l.bonusCards.empty())
-        out += ",\n      \"bonusCards\": [\n" + List(l.bonusCards, BonusLine, "        ") + "      ]";
+        out += fmt::format(",\n      \"bonusCards\": [\n{}      ]", List(l.bonusCards, BonusLine, "        "));
     return out + "\n    }";
 }
 
@@ -76,7 +76,7 @@ std::string LevelText(const LevelObject& l) {
 
 std::string LevelFileText(const LevelFile& file) {
     std::string out = "{\n  \"surprises\": [";
-    if (!file.surprises.empty()) out += "\n" + List(file.surprises, SurpriseLine, "    ") + "  ";
+    if (!file.surprises.empty()) out += fmt::format("\n{}  ", List(file.surprises, SurpriseLine, "    "));
     out += "],\n  \"levels\": [\n";
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         out += LevelText(file.levels[i]) + (i + 1 < file.levels.size() ? ",\n" : "\n");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "goals.h"
@@ -63,13 +64,47 @@ const Plan& PlanOf(int level) {
     return *found;
 }
 
-int Neighbour(int rank, platform::Random& r) {
-    return (rank + (r.Range(0, 2) == 0 ? 1 : RANKS - 1)) % RANKS;
-}
+/// Faces dealt so far, so that a laid level looks like it came from a deck: each face used as evenly as can be.
+class FaceCount {
+  public:
+    explicit FaceCount(platform::Random& r) : r_(r) {}
 
-NameCard Face(int rank, platform::Random& r) {
-    return static_cast<NameCard>(rank + RANKS * r.Range(0, 2));
-}
+    /// The less used colour of a rank.
+    NameCard Face(int rank) {
+        const auto red = static_cast<std::size_t>(rank);
+        const std::size_t black = red + RANKS;
+        const bool pickRed = used_[red] != used_[black] ? used_[red] < used_[black] : r_.Range(0, 2) == 0;
+        const std::size_t face = pickRed ? red : black;
+        ++used_[face];
+        return static_cast<NameCard>(face);
+    }
+    /// The less used of the two ranks that fit `rank`.
+    int Neighbour(int rank) {
+        const int up = (rank + 1) % RANKS;
+        const int down = (rank + RANKS - 1) % RANKS;
+        if (Uses(up) != Uses(down)) return Uses(up) < Uses(down) ? up : down;
+        return r_.Range(0, 2) == 0 ? up : down;
+    }
+    /// One of the least used ranks.
+    int Rarest() {
+        std::vector<int> rarest;
+        for (int rank = 0; rank < RANKS; ++rank) {
+            if (rarest.empty() || Uses(rank) < Uses(rarest.front()))
+                rarest = {rank};
+            else if (Uses(rank) == Uses(rarest.front()))
+                rarest.push_back(rank);
+        }
+        return rarest[static_cast<std::size_t>(r_.Range(0, static_cast<int>(rarest.size())))];
+    }
+
+  private:
+    int Uses(int rank) const {
+        return used_[static_cast<std::size_t>(rank)] + used_[static_cast<std::size_t>(rank + RANKS)];
+    }
+
+    platform::Random& r_;
+    std::array<int, 2 * RANKS> used_{};
+};
 
 /// Lays faces along one line of plays from the deal until every fairy is free and the goals are met.
 void LayWinningLine(LevelObject& level, std::size_t gridCount, std::optional<std::size_t> first, platform::Random& r) {
@@ -79,7 +114,8 @@ void LayWinningLine(LevelObject& level, std::size_t gridCount, std::optional<std
     rules::Vines vines{.countMachete = machetes, .currentLiana = rules::VineSegmentsAtDeal(machetes)};
     std::vector<rules::StagedCard> staged = rules::StagedCardsAtDeal(cards);
     std::vector<ItemCard> stock;
-    int pile = r.Range(0, RANKS);
+    FaceCount faces(r);
+    int pile = faces.Rarest();
     const int pileRank = pile;
     int streak = 0;
     int longest = 0;
@@ -87,7 +123,7 @@ void LayWinningLine(LevelObject& level, std::size_t gridCount, std::optional<std
     int chainGoal = std::max(level.combo + 1, r.Range(3, 6));
     const auto draw = [&](int rank, bool stepStages) {
         ItemCard card;
-        card.card = Face(rank, r);
+        card.card = faces.Face(rank);
         card.status = StatusCard::CardBack;
         stock.push_back(card);
         if (stepStages) rules::StepStages(cards, staged, +1);
@@ -112,10 +148,10 @@ void LayWinningLine(LevelObject& level, std::size_t gridCount, std::optional<std
         const std::size_t slot =
             next.value_or(free[static_cast<std::size_t>(r.Range(0, static_cast<int>(free.size())))]);
         next.reset();
-        if (streak >= chainGoal) draw(r.Range(0, RANKS), true);
+        if (streak >= chainGoal) draw(faces.Rarest(), true);
         if (!laid[slot]) {
-            const int rank = Neighbour(pile, r);
-            level.cards[slot].card = Face(rank, r);
+            const int rank = faces.Neighbour(pile);
+            level.cards[slot].card = faces.Face(rank);
             cards[slot].card = level.cards[slot].card;
             laid[slot] = true;
         }
@@ -124,7 +160,7 @@ void LayWinningLine(LevelObject& level, std::size_t gridCount, std::optional<std
         if (card.state == StateCard::Bandage) {
             // The bandage comes off and the stock turns a card that the bandaged card fits next.
             rules::TakeOffBandage(card);
-            draw(Neighbour(rank, r), false);
+            draw(faces.Neighbour(rank), false);
             next = slot;
             continue;
         }
@@ -139,9 +175,12 @@ void LayWinningLine(LevelObject& level, std::size_t gridCount, std::optional<std
         pile = rank;
         longest = std::max(longest, ++streak);
     }
-    level.cards[gridCount].card = Face(pileRank, r);
+    level.cards[gridCount].card = faces.Face(pileRank);
+    for (std::size_t i = 0; i < gridCount; ++i) {
+        if (!laid[i]) level.cards[i].card = faces.Face(faces.Rarest());
+    }
     for (int k = 0; k < SPARE_STOCK; ++k)
-        draw(r.Range(0, RANKS), false);
+        draw(faces.Rarest(), false);
     level.cards.resize(gridCount + 1);
     level.cards.insert(level.cards.end(), stock.begin(), stock.end());
 }
