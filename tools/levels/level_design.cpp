@@ -23,7 +23,7 @@ constexpr std::array COLOURED_LOCKS{
     std::pair{StateCard::LockGreen, StateCard::KeyGreen}, std::pair{StateCard::LockPink, StateCard::KeyPink},
     std::pair{StateCard::LockYellow, StateCard::KeyYellow}, std::pair{StateCard::LockBlue, StateCard::KeyBlue}};
 
-/// A chance in percent that grows with the level and the hardness asked for.
+/// True with a chance of `percent` in a hundred.
 bool Chance(platform::Random& r, int percent) {
     return r.Range(0, 100) < std::clamp(percent, 0, 100);
 }

@@ -15,7 +15,7 @@ using namespace table;
 constexpr int LOOKAHEAD = 7;
 /// Chance in percent that a fitting card is played without looking ahead.
 constexpr int CARELESS_PERCENT = 12;
-/// A move is hardly ever allowed to end the attempt on an unmet goal.
+/// The worth of a play that would free the last fairy with a goal unmet, which loses at once.
 constexpr double LOSING_MOVE = -1000;
 constexpr double UNCOVER_WORTH = 0.4;
 constexpr double FAIRY_WORTH = 0.6;
@@ -122,7 +122,8 @@ Outcome PlayDeal(const LevelObject& level, std::span<const PackObject> packs, in
                 continue;
             }
         }
-        // Stuck: a fitting bandaged card turns the stock for free, then the stock, then a bonus card.
+        // Stuck: a fitting bandaged card first, whose bandage comes off as the stock turns; then a bare draw; a
+        // bonus card only once the stock is empty.
         if (!bandaged.empty()) {
             t.PlayGrid(bandaged.front());
         } else if (t.CanDraw()) {
