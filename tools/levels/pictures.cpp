@@ -60,8 +60,9 @@ std::string ContactSheet(const std::vector<LevelObject>& levels, int first, cons
         width, height, Escape(title));
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const LevelObject& level = levels[i];
+        const std::size_t row = i / PER_ROW;
         const double x0 = 10 + static_cast<double>(i % PER_ROW) * THUMB_W;
-        const double y0 = 45 + static_cast<double>(i / PER_ROW) * THUMB_H;
+        const double y0 = 45 + static_cast<double>(row) * THUMB_H;
         svg += fmt::format("<g transform=\"translate({},{})\">\n", x0, y0);
         svg += fmt::format("<rect x=\"2\" y=\"2\" width=\"{}\" height=\"{}\" rx=\"4\" fill=\"#2f4a37\"/>\n",
                            THUMB_W - 4, THUMB_H - 4);
