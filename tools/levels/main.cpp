@@ -70,7 +70,10 @@ int RunRates(int deals, std::uint64_t seed, const fs::path& folder, const fs::pa
         std::cout << fmt::format(
             "level {:3}  win {:5.1f} %  difficulty {}  band {}-{} %  {:6}  {:8}  stars 1+ {:5.1f} % "
             "2+ {:5.1f} % 3 {:5.1f} %\n",
-            number, m.Rate(), Difficulty(number), band.low, band.high, inside ? "in" : "OUT",
+            number, m.Rate(), Difficulty(number), band.low, band.high,
+            !isTuned ? "-"
+            : inside ? "in"
+                     : "OUT",
             isTuned ? "tuned" : "as laid", 100 * (m.wins - stars[0]) / wins, 100 * (stars[2] + stars[3]) / wins,
             100 * stars[3] / wins);
         points.push_back({.level = number, .rate = m.Rate(), .difficulty = Difficulty(number), .tuned = isTuned});
