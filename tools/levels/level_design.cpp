@@ -97,19 +97,27 @@ NameCard RandomFace(std::uint64_t& state) {
     return static_cast<NameCard>(state % DECK_FACES);
 }
 
+// The odds below are the plan's, in percent, and the counts drawn for each mechanic: obstacles grow likelier
+// with the location and the hardness (`rise`), fairies more numerous and covered cards more often face down.
 Mechanics ChooseMechanics(int level, int hardness, std::uint64_t seed) {
+    constexpr int MOST_FAIRIES = 4;
+    constexpr int MOST_RISE = 60;
+    constexpr int LONGEST_STREAK_ASKED = 7;
+    constexpr int COLOURED_LOCK_PERCENT = 60;
+    constexpr int MOST_FACE_DOWN_PERCENT = 95;
     platform::Random r(seed);
     Mechanics m;
     m.hardness = hardness;
     const int location = (level - 1) / LEVELS_PER_LOCATION + 1;
-    const int rise = std::min(location * 4 + hardness * 8, 60);
-    m.fairies = Pick(r, 1, std::min(2 + location / 3 + hardness / 2, 4));
-    m.faceDownPercent = std::clamp(25 + location * 6 + hardness * 10 + r.Range(-15, 16), 0, 95);
+    const int rise = std::min(location * 4 + hardness * 8, MOST_RISE);
+    m.fairies = Pick(r, 1, std::min(2 + location / 3 + hardness / 2, MOST_FAIRIES));
+    m.faceDownPercent = std::clamp(25 + location * 6 + hardness * 10 + r.Range(-15, 16), 0, MOST_FACE_DOWN_PERCENT);
     if (level >= FIRST_BONUS && Chance(r, 30 - hardness * 6)) m.bonusCards = Pick(r, 1, 2);
     if (level >= FIRST_BLUE && Chance(r, 22)) m.blue = true;
     if (level >= FIRST_BANDAGE && Chance(r, 20 + rise / 2)) m.bandages = Pick(r, 1, 2 + hardness / 2);
     if (level >= FIRST_COMBO && Chance(r, 22)) {
-        m.combo = Pick(r, SHORTEST_STREAK_GOAL, std::min(SHORTEST_STREAK_GOAL + 1 + location / 3, 7));
+        m.combo =
+            Pick(r, SHORTEST_STREAK_GOAL, std::min(SHORTEST_STREAK_GOAL + 1 + location / 3, LONGEST_STREAK_ASKED));
         m.comboBlue = m.blue && level >= FIRST_BLUE_COMBO;
         // A blue card beside a plain streak goal has no goal text: one of them gives way.
         if (m.blue && !m.comboBlue) m.combo = 0;
@@ -119,7 +127,7 @@ Mechanics ChooseMechanics(int level, int hardness, std::uint64_t seed) {
         m.machetes = Pick(r, 1, 3);
     }
     if (level >= FIRST_LOCK && Chance(r, 18 + rise / 2)) {
-        if (level >= FIRST_COLOURED_LOCK && Chance(r, 60)) {
+        if (level >= FIRST_COLOURED_LOCK && Chance(r, COLOURED_LOCK_PERCENT)) {
             m.colouredLocks = Pick(r, 1, 2);
         } else {
             m.locks = Pick(r, 1, 3);
