@@ -34,10 +34,11 @@ void SetMap::OnEnable() {
 void SetMap::UpdateButton() {
     // The first location's button keeps what the scene gave it.
     const core::SocialManager* store = core::SocialManager::Instance;
-    if (location < 2 || !store) return;
-    if (auto* button = object().Get<engine::Button>())
+    auto* button = object().Get<engine::Button>();
+    if (location >= 2 && store && button)
         button->isEnabled =
             IsOpen(location, LevelsInPack(), store->stars.data(), static_cast<int>(store->stars.size()));
+    if (engine::Object* lock = object().FindChild(LOCK)) lock->SetActive(button && !button->isEnabled);
 }
 
 void SetMap::OnClick() {

@@ -12,6 +12,8 @@ class SetMap : public engine::Component {
   public:
     static constexpr std::string_view ICON_PREFIX = "MapIcon_";
     static constexpr std::string_view LEADERBOARD_BUTTON = "LeaderboardButton";
+    /// The child shown over a locked location.
+    static constexpr std::string_view LOCK = "Lock";
 
     engine::Ref<engine::Object> map;
     int location = 1;

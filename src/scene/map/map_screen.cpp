@@ -154,8 +154,8 @@ void BuildMapHeader(engine::Object& container, meta::Map& map, meta::ScreenHeade
     // The plate shows only while a promotion counts down.
     timer.Add<PromotionPlate>().label = engine::RefTo(countdown);
 
-    AddIconButton(container, "InviteButton", "meta_icon_invite", theme::Words::Key("Map/Invite"),
-                  INVITE_AT, [at = engine::RefTo(header)] {
+    AddIconButton(container, "InviteButton", "meta_icon_invite", theme::Words::Key("Map/Invite"), INVITE_AT,
+                  [at = engine::RefTo(header)] {
                       if (at) at->InviteFriends();
                   });
 }
