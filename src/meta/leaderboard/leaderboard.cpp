@@ -57,7 +57,9 @@ void FillRows(const engine::Scene& scene, std::string_view tab, const Records& r
             if (engine::Object* name = scene.Find("LeaderboardName" + suffix + number))
                 if (auto* label = name->Get<engine::Label>()) label->text = record->FirstName;
             if (engine::Object* photo = scene.Find("LeaderboardPhoto" + suffix + number))
-                if (auto* picture = photo->Get<engine::Picture>(); picture && record->PhotoImg)
+                // A downloaded photo has no picture name; the row keeps its stand-in portrait then.
+                if (auto* picture = photo->Get<engine::Picture>();
+                    picture && record->PhotoImg && !record->PhotoImg->name.empty())
                     picture->name = record->PhotoImg->name;
         }
         if (row) row->SetAlpha(record ? 1.f : 0.f);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/panel.h"
 #include "engine/tap_area.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/drawing/picture.h"
@@ -34,7 +35,10 @@ constexpr engine::Vec2 NAME_BOX{440, 60};
 constexpr float STARS_X = 330;
 constexpr float STAR_ICON_X = 250;
 constexpr float ROW_TEXT = 40;
-constexpr int DEPTH = map_depth::PANEL;
+/// Depths inside the panel's own drawing panel, under the theme's labels.
+constexpr int DEPTH = 0;
+/// Above the screens' own panels; the level screen, which shares it, is never shown with them.
+constexpr int PANEL_DEPTH = 1;
 
 void AddRows(engine::Object& list, const char* tab) {
     for (int n = 1; n <= meta::Leaderboard::ROWS; ++n) {
@@ -77,6 +81,8 @@ void AddLeaderboard(engine::Object& screen, std::string_view buttonName) {
     engine::Object& panel = screen.AddChild(fmt::format("{}Panel", buttonName));
     panel.SetDepth(DEPTH);
     panel.SetLocalPosition(meta::ScreenHeader::PARKED_LEADERBOARD);
+    // Over the screen's scrolling lists, which draw in panels of their own.
+    panel.Add<engine::Panel>().panelDepth = PANEL_DEPTH;
     auto& board = panel.Add<engine::Sprite>("panel_parchment", PANEL_SIZE);
     board.type = engine::SpriteType::Sliced;
     // The board takes the taps that fall on it, so that they do not reach the screen below.

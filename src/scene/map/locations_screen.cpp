@@ -27,7 +27,7 @@ namespace {
 constexpr int PLACES = 10;
 constexpr int LEVELS_IN_PACK = 50;
 /// The list's window between the header and the bottom row.
-constexpr engine::Vec2 LIST_VIEW{1152, 1500};
+constexpr engine::Vec2 LIST_VIEW{808, 1500};
 constexpr float LIST_Y = -40;
 constexpr engine::Vec2 CARD_SIZE{384, 474};
 constexpr float COLUMN_X = 200;

@@ -133,14 +133,31 @@ engine::Template ActionWindowTemplate(bool beginner) {
                 percent.object().SetLocalPosition({-170, 10, 0});
                 percent.font = engine::Font::Body;
                 for (const auto& [name, x, y] :
-                     {std::tuple{"ActionInfoStartWnd", 120.f, 40.f}, std::tuple{"ActionOldPriceStartWnd", 120.f, -20.f},
-                      std::tuple{"MoneyNumberStartWnd", 120.f, -76.f}}) {
+                     {std::tuple{"ActionInfoStartWnd", 150.f, 40.f}, std::tuple{"ActionOldPriceStartWnd", 150.f, -20.f},
+                      std::tuple{"MoneyNumberStartWnd", 150.f, -76.f}}) {
                     engine::Label& line = theme::AddLabel(badge, name, theme::Words::Text(""), theme::TextStyle::Body,
                                                           PRICE_SIZE, {380, 56});
                     line.object().SetLocalPosition({x, y, 0});
                     line.object().SetDepth(theme::depth::CONTENT_TOP);
                     line.font = engine::Font::Body;
                 }
+
+                // Shown by the calculation: a gold icon beside one item's gold, or the whole shop.
+                for (const auto& [name, sprite, x, y, size] :
+                     {std::tuple{"ActionIconGoldStartWnd", "gold_bar", -10.f, 40.f, engine::Vec2{70, 54}},
+                      std::tuple{"ActionTotalIcon", "meta_icon_shop", 10.f, 0.f, engine::Vec2{120, 120}}}) {
+                    engine::Object& part = badge.AddChild(name);
+                    part.SetLocalPosition({x, y, 0});
+                    part.SetDepth(theme::depth::CONTENT_TOP);
+                    part.Add<engine::Sprite>(sprite, size);
+                    part.SetAlpha(0);
+                }
+                engine::Label& whole =
+                    theme::AddLabel(badge, "ActionStoreStartWnd", theme::Words::Key("Action/AllItems"),
+                                    theme::TextStyle::Body, PRICE_SIZE, {240, 130});
+                whole.object().SetLocalPosition({190, 0, 0});
+                whole.object().SetDepth(theme::depth::CONTENT_TOP);
+                whole.object().SetAlpha(0);
 
                 auto& activate = root.Add<shop::ActionActivate>();
                 engine::Button& buy = theme::AddButton(popup, "ActionBuyStartWnd", theme::ButtonStyle::Main,
