@@ -19,6 +19,7 @@
 #include "meta/map/map.h"
 #include "meta/map/map_path.h"
 #include "meta/map/step.h"
+#include "meta/map/step_task_mark.h"
 #include "meta/map/step_trail.h"
 #include "scene/map/header_bar.h"
 #include "scene/map/map_ambience.h"
@@ -38,6 +39,8 @@ constexpr float NUMBER_Y = 4;
 constexpr float NUMBER_SIZE = 56;
 constexpr engine::Vec2 NUMBER_BOX{110, 70};
 constexpr engine::Vec2 STAR_SIZE{54, 54};
+constexpr engine::Vec2 TASK_MARK_SIZE{64, 64};
+constexpr engine::Vec2 TASK_MARK_AT{56, -48};
 /// The three stars stand in an arc over the stone.
 constexpr engine::Vec2 STAR_AT[] = {{-50, 70}, {0, 88}, {50, 70}};
 /// The map's picture, 1152 x 4096, is drawn a little larger, twice over, so that it covers the path and the
@@ -88,6 +91,9 @@ void BuildStep(engine::Object& root, const engine::Template& startLevel, const e
     number.object().SetDepth(map_depth::STEP_TOP);
     for (int k = 1; k <= 3; ++k)
         AddSprite(root, fmt::format("Star_{}", k), "star_1_disabled", STAR_SIZE, STAR_AT[k - 1], map_depth::STEP_TOP);
+    engine::Object& task =
+        AddSprite(root, "TaskMark", "meta_icon_task", TASK_MARK_SIZE, TASK_MARK_AT, map_depth::STEP_TOP);
+    task.Add<meta::StepTaskMark>();
     engine::Object& trail = root.AddChild("Trail");
     auto& marks = trail.Add<meta::StepTrail>();
     marks.depth = map_depth::PATH;
