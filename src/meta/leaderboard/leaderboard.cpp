@@ -17,7 +17,9 @@ constexpr std::string_view NOBODY = "0";
 /// The panel's tab, where its button sits, stays this far above the button when parked.
 constexpr int PARKED_TAB = 90;
 constexpr int CANVAS_HEIGHT = 2048;
-constexpr engine::Color ACTIVE_TAB = engine::Color::Rgb(0x5599CD);
+constexpr std::string_view ACTIVE_TAB_SPRITE = "button_blue";
+constexpr std::string_view INACTIVE_TAB_SPRITE = "button_grey";
+constexpr engine::Color ACTIVE_OUTLINE = engine::Color::Rgb(0x24557D);
 constexpr engine::Color INACTIVE_LABEL = engine::Color::Rgb(0x684436);
 
 using Records = std::map<std::string, std::shared_ptr<core::SocialData>>;
@@ -167,9 +169,17 @@ void Leaderboard::SetBtnStateON(std::string_view btnName, bool state) {
     engine::Object* tab = leaderboardWnd ? leaderboardWnd->FindChild(btnName) : nullptr;
     if (!tab) tab = scene().Find(btnName);
     if (!tab) return;
-    if (auto* button = tab->Get<engine::Button>()) button->normalColor = state ? ACTIVE_TAB : engine::WHITE;
-    if (auto* sprite = tab->Get<engine::Sprite>()) sprite->color = state ? ACTIVE_TAB : engine::WHITE;
-    if (auto* label = tab->GetInChildren<engine::Label>(true)) label->color = state ? engine::WHITE : INACTIVE_LABEL;
+    // The open tab is blue with a white label, the other pale with an ink label.
+    if (auto* button = tab->Get<engine::Button>()) {
+        button->normalSprite = std::string(state ? ACTIVE_TAB_SPRITE : INACTIVE_TAB_SPRITE);
+        button->pressedSprite = button->normalSprite + "_pressed";
+    }
+    if (auto* label = tab->GetInChildren<engine::Label>(true)) {
+        label->color = state ? engine::WHITE : INACTIVE_LABEL;
+        // Ink needs no outline; white keeps the blue's.
+        label->effect = state ? engine::TextEffect::Outline : engine::TextEffect::None;
+        label->effectColor = ACTIVE_OUTLINE;
+    }
 }
 
 }  // namespace meta

@@ -9,6 +9,7 @@
 #include "engine/widgets/drawing/sprite.h"
 #include "meta/header/screen_header.h"
 #include "meta/leaderboard/leaderboard.h"
+#include "scene/map/empty_board_note.h"
 #include "scene/map/header_bar.h"
 #include "scene/theme/button.h"
 #include "scene/theme/label.h"
@@ -120,10 +121,15 @@ void AddLeaderboard(engine::Object& screen, std::string_view buttonName) {
     all.onClick.push_back([self] {
         if (self) self->TopAll();
     });
+    engine::Label& empty = theme::AddLabel(panel, "EmptyNote", theme::Words::Key("Leaderboard/Empty"),
+                                           theme::TextStyle::Body, ROW_TEXT, {800, 200});
+    empty.object().SetDepth(DEPTH + 1);
+    auto& note = empty.object().Add<EmptyBoardNote>();
     for (const char* tab : {"Friend", "All"}) {
         engine::Object& list = panel.AddChild(fmt::format("List{}", tab));
         AddRows(list, tab);
         (std::string_view(tab) == "Friend" ? leaderboard.listFriends : leaderboard.listAll) = list.ref();
+        note.lists.push_back(list.ref());
     }
 }
 

@@ -42,7 +42,7 @@ constexpr float RANGE_Y = -116;
 constexpr float RANGE_SIZE = 34;
 constexpr engine::Vec2 RANGE_PLATE{180, 56};
 constexpr engine::Vec2 LOCK_SIZE{150, 170};
-constexpr float SIDE_X = 490;
+constexpr float SIDE_X = 478;
 constexpr float BUTTON_PITCH = 186;
 constexpr engine::Vec2 PROMOTION_SIZE{140, 140};
 constexpr engine::Vec2 PROMOTION_AT[] = {{-500, 700}, {500, 700}};
