@@ -22,7 +22,9 @@ void StepTrail::Start() {
     const engine::Vec2 from = StepOffset(p - 1);
     const std::string name = std::string(Map::BREADCRUMBS) + std::to_string(level);
     for (int mark = 1; mark <= MARKS; ++mark) {
-        const float share = static_cast<float>(mark) / static_cast<float>(MARKS + 1);
+        // Evenly over the middle of the way, clear of both stones.
+        const float share =
+            FIRST_SHARE + (LAST_SHARE - FIRST_SHARE) * static_cast<float>(mark - 1) / static_cast<float>(MARKS - 1);
         engine::Object& dot = object().AddChild(name);
         dot.SetLocalPosition({-from.x * share, -from.y * share, 0});
         dot.SetDepth(depth);
