@@ -54,6 +54,19 @@ TEST_F(MapJourney, PlayShowsTheFirstPathAndBackLeadsThroughThePlacesToTheMenu) {
     EXPECT_FALSE((*Find(map, "2"))["enabled"]);
     EXPECT_NE(Find(map, "50"), nullptr);
 
+    // The leaderboard lies parked below the screen with its tab showing; its button slides it up and down.
+    const auto boardY = [&driver] {
+        const json scene = driver.Run("scene");
+        const json* panel = Find(scene, "LeaderboardButtonMapPanel");
+        return panel ? panel->value("y", 0.0) : 0.0;
+    };
+    EXPECT_LT(boardY(), -1300);
+    Tap(driver, "LeaderboardButtonMap");
+    EXPECT_GT(boardY(), -500);
+    EXPECT_TRUE(Shows(driver, "TopAllButton"));
+    Tap(driver, "LeaderboardButtonMap");
+    EXPECT_LT(boardY(), -1300);
+
     Tap(driver, "BackButton");
     EXPECT_FALSE(Shows(driver, "MapWindow"));
     EXPECT_TRUE(Shows(driver, "LocationsPanel"));
