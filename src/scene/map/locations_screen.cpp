@@ -48,6 +48,10 @@ constexpr engine::Vec2 PROMOTION_SIZE{140, 140};
 constexpr engine::Vec2 PROMOTION_AT[] = {{-500, 700}, {500, 700}};
 constexpr float PROMOTION_LABEL_Y = -78;
 constexpr float PROMOTION_LABEL_SIZE = 32;
+/// The countdown that both promotion buttons share, under the header.
+constexpr engine::Vec2 SHARED_TIMER_PLATE{300, 70};
+constexpr engine::Vec2 SHARED_TIMER_AT{0, 780};
+constexpr float SHARED_TIMER_TEXT = 40;
 
 engine::Object& AddSprite(engine::Object& parent, std::string name, std::string sprite, engine::Vec2 size,
                           engine::Vec2 at, int depth) {
@@ -182,10 +186,10 @@ void BuildButtons(engine::Object& screen, meta::Locations& locations, meta::Scre
     AddPromotionButton(screen, locations, header, 1, parts);
     // The two promotion buttons share one more countdown, under the header.
     engine::Object& plate =
-        AddSprite(screen, "ActionIconPlate", "map_plate", {300, 70}, {0, 780}, map_depth::HEADER_TOP);
+        AddSprite(screen, "ActionIconPlate", "map_plate", SHARED_TIMER_PLATE, SHARED_TIMER_AT, map_depth::HEADER_TOP);
     plate.Get<engine::Sprite>()->type = engine::SpriteType::Sliced;
-    engine::Label& shared =
-        theme::AddLabel(plate, "ActionIconLabel", theme::Words::Text(""), theme::TextStyle::OnPicture, 40);
+    engine::Label& shared = theme::AddLabel(plate, "ActionIconLabel", theme::Words::Text(""),
+                                            theme::TextStyle::OnPicture, SHARED_TIMER_TEXT);
     shared.font = engine::Font::Body;
     shared.wrap = false;
     shared.object().SetDepth(map_depth::HEADER_TOP + 1);

@@ -76,25 +76,42 @@ void AddCreature(engine::Object& place, const Creature& kind) {
     if (kind.bat) AddFlap(creature, kind);
 }
 
-/// Seeds that rise and sway across the view, each at its own pace.
+/// Seeds that rise and sway across the view, each at its own pace; each place scatters them a little otherwise.
+constexpr int SEEDS = 6;
+constexpr float SEEDS_LEFT = -480;
+constexpr float SEEDS_APART = 190;
+constexpr float PLACE_SHIFT = 23;
+constexpr float SEEDS_LOW = -900;
+constexpr float SEED_ROW = 310;
+constexpr int SEED_ROWS = 6;
+constexpr engine::Vec3 SEED_DRIFT{90, 260, 0};
+constexpr double DRIFT_SECONDS = 7;
+constexpr float SWAY_DEGREES = 25;
+constexpr double SWAY_SECONDS = 3;
+constexpr float SEED_SCALE = 0.22f;
+constexpr float SEED_SCALE_STEP = 0.04f;
+constexpr float SEED_ALPHA = 0.75f;
+
 void AddSeeds(engine::Object& place, int placeNumber) {
-    constexpr int SEEDS = 6;
     for (int i = 0; i < SEEDS; ++i) {
         engine::Object& seed = place.AddChild(fmt::format("Seed{}", i + 1));
         seed.SetDepth(map_depth::ANIMATION);
-        const float x = -480.f + 190.f * static_cast<float>(i) + 23.f * static_cast<float>(placeNumber % 3);
-        const float y = -900.f + 310.f * static_cast<float>((i * 7 + placeNumber) % 6);
-        seed.SetLocalPosition({x, y, 0});
-        seed.SetLocalScale(0.22f + 0.04f * static_cast<float>(i % 3));
+        const float x =
+            SEEDS_LEFT + SEEDS_APART * static_cast<float>(i) + PLACE_SHIFT * static_cast<float>(placeNumber % 3);
+        const float y = SEEDS_LOW + SEED_ROW * static_cast<float>((i * 7 + placeNumber) % SEED_ROWS);
+        const engine::Vec3 from{x, y, 0};
+        seed.SetLocalPosition(from);
+        seed.SetLocalScale(SEED_SCALE + SEED_SCALE_STEP * static_cast<float>(i % 3));
         seed.Add<engine::Sprite>("loading_seed");
-        auto& drift = seed.Add<engine::Tweener>(engine::TweenProperty::Position, engine::Vec3{x, y, 0},
-                                                engine::Vec3{x + 90, y + 260, 0}, 7.0 + i);
+        auto& drift =
+            seed.Add<engine::Tweener>(engine::TweenProperty::Position, from, from + SEED_DRIFT, DRIFT_SECONDS + i);
         drift.style = engine::TweenStyle::PingPong;
         drift.ease = engine::Ease::InOut;
-        auto& turn = seed.Add<engine::Tweener>(engine::TweenProperty::Rotation, -25.f, 25.f, 3.0 + 0.5 * i);
+        auto& turn = seed.Add<engine::Tweener>(engine::TweenProperty::Rotation, -SWAY_DEGREES, SWAY_DEGREES,
+                                               SWAY_SECONDS + 0.5 * i);
         turn.style = engine::TweenStyle::PingPong;
         turn.ease = engine::Ease::InOut;
-        seed.SetAlpha(0.75f);
+        seed.SetAlpha(SEED_ALPHA);
     }
 }
 
