@@ -12,8 +12,8 @@ class StepTrail : public engine::Component {
   public:
     static constexpr int MARKS = 3;
     /// Shares of the way from the step before at which the first and the last mark lie.
-    static constexpr float FIRST_SHARE = 0.3f;
-    static constexpr float LAST_SHARE = 0.7f;
+    static constexpr float FIRST_SHARE = 0.36f;
+    static constexpr float LAST_SHARE = 0.68f;
 
     /// The drawing depth of the marks, under the step's own picture.
     int depth = 0;

@@ -23,6 +23,7 @@
 #include "meta/map/step_trail.h"
 #include "scene/map/header_bar.h"
 #include "scene/map/map_ambience.h"
+#include "scene/map/place_title.h"
 #include "scene/map/promotion_plate.h"
 #include "scene/theme/label.h"
 #include "scene/theme/theme.h"
@@ -50,7 +51,12 @@ constexpr engine::Vec2 BACKGROUND_SIZE{1152 * BACKGROUND_SCALE, 4096 * BACKGROUN
 /// Wide enough for any window's width.
 constexpr engine::Vec2 VIEW_SIZE{8192, 2048};
 constexpr engine::Vec2 BACKDROP_SIZE{8192, 8192};
-constexpr engine::Vec2 TIMER_AT{0, 780};
+constexpr engine::Vec2 TIMER_AT{0, 680};
+constexpr engine::Vec2 RIBBON_AT{0, 790};
+constexpr engine::Vec2 RIBBON_SIZE{460, 124};
+constexpr float RIBBON_TEXT_Y = 12;
+constexpr float RIBBON_TEXT_SIZE = 48;
+constexpr engine::Vec2 RIBBON_TEXT_BOX{340, 64};
 constexpr engine::Vec2 TIMER_PLATE{300, 70};
 constexpr float TIMER_SIZE = 40;
 /// Under the header's gold, clear of the leaderboard's tab below.
@@ -143,6 +149,16 @@ void BuildMapHeader(engine::Object& container, meta::Map& map, meta::ScreenHeade
         if (at) at->ExitWindow();
     });
     if (parts.buyLife) bar.lives.object().Add<core::WindowControl>().window = parts.buyLife;
+
+    engine::Object& ribbon =
+        AddSprite(container, "PlaceRibbon", theme::sprite::RIBBON, RIBBON_SIZE, RIBBON_AT, map_depth::HEADER_TOP);
+    ribbon.Get<engine::Sprite>()->type = engine::SpriteType::Sliced;
+    engine::Label& place = theme::AddLabel(ribbon, "PlaceName", theme::Words::Text(""), theme::TextStyle::OnRibbon,
+                                           RIBBON_TEXT_SIZE, RIBBON_TEXT_BOX);
+    place.wrap = false;
+    place.object().SetLocalPosition({0, RIBBON_TEXT_Y, 0});
+    place.object().SetDepth(map_depth::HEADER_TOP + 1);
+    ribbon.Add<PlaceTitle>().label = engine::RefTo(place);
 
     // The countdown is the promotion's button too.
     engine::Object& timer = AddSprite(container, std::string(shop::ActionButton::FIRST_SLOT_BUTTON), "map_plate",
