@@ -50,8 +50,6 @@ class MetaTest : public table::testing::LevelTest {
     void Tap(engine::Object& object);
     /// A tap at a canvas point, wherever it lands.
     void Touch(engine::Vec2 at);
-    /// The window opened last under the interface root by that name, or nullptr.
-    engine::Object* Window(std::string_view name) const { return scene().Find(name); }
     /// A window template with the framework's slide and a full-screen blocker; `fill` adds to its root.
     static engine::Template WindowWith(std::string name, std::function<void(engine::Object& root)> fill = {});
 
