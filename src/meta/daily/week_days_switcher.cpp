@@ -33,7 +33,7 @@ void WeekDaysSwitcher::OnClick() {
 void WeekDaysSwitcher::Draw(bool current) {
     if (engine::Label* text = label.TryGet()) text->color = current ? engine::WHITE : OTHER_DAY_INK;
     if (engine::Button* button = btn.TryGet()) {
-        button->normalSprite = current ? currentSprite : NORMAL_SPRITE;
+        button->normalSprite = current ? currentSprite : normalSprite;
         if (auto* sprite = button->object().Get<engine::Sprite>()) sprite->name = button->normalSprite;
     }
 }

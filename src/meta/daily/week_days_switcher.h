@@ -10,13 +10,12 @@ class DRController;
 
 class WeekDaysSwitcher : public engine::Component {
   public:
-    static constexpr const char* NORMAL_SPRITE = "wnd_leaderboard_bookmark1";
-
     /// Sunday = 0.
     int Day = 0;
     engine::Ref<engine::Button> btn;
     engine::Ref<engine::Label> label;
-    /// The tab's look when it is the task's day.
+    /// The tab's look as another day and as the task's day.
+    std::string normalSprite = "wnd_leaderboard_bookmark1";
     std::string currentSprite = "wnd_leaderboard_bookmark2";
 
     void OnClick() override;

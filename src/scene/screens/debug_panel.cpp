@@ -8,11 +8,12 @@
 namespace scene {
 namespace {
 
-constexpr float PANEL_Y = 700;
-constexpr engine::Vec2 PANEL_SIZE{700, 300};
-constexpr float TITLE_Y = 70;
+constexpr float PANEL_Y = 560;
+/// Room below the promotion button for the daily task's weekday tabs and the wheel.
+constexpr engine::Vec2 PANEL_SIZE{1100, 620};
+constexpr float TITLE_Y = 230;
 constexpr float TITLE_SIZE = 44;
-constexpr float BUTTON_Y = -50;
+constexpr float BUTTON_Y = 100;
 constexpr engine::Vec2 BUTTON_SIZE{480, 130};
 constexpr float BUTTON_TEXT_SIZE = 44;
 
