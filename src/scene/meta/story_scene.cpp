@@ -10,6 +10,7 @@
 #include "engine/widgets/drawing/sprite.h"
 #include "meta/stories/notebook_controller.h"
 #include "meta/stories/story_controller.h"
+#include "meta/stories/story_journal_show.h"
 #include "scene/round_button.h"
 #include "scene/theme/button.h"
 #include "scene/theme/theme.h"
@@ -202,6 +203,7 @@ engine::Object& AddStoryJournalButton(engine::Object& parent, engine::Vec2 at, m
     });
     button.object().SetActive(false);
     player.storyJournalButton = button.object().ref();
+    parent.Add<meta::StoryJournalShow>().button = button.object().ref();
     return button.object();
 }
 
