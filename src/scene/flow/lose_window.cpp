@@ -31,8 +31,11 @@ constexpr engine::Vec2 CONTINUE_SIZE{1000, 1400};
 constexpr float INTRO_Y = 440;
 constexpr float OFFERS_Y = 40;
 constexpr engine::Vec2 OFFER_SIZE{820, 200};
-constexpr engine::Vec2 OFFER_ICON{110, 110};
-constexpr float OFFER_TEXT_SIZE = 36;
+constexpr engine::Vec2 OFFER_ICON{96, 96};
+constexpr float OFFER_TEXT_SIZE = 34;
+/// The offer's words stand between its pictures and its buy button.
+constexpr float OFFER_TEXT_X = 0;
+constexpr float OFFER_TEXT_WIDTH = 250;
 constexpr engine::Vec2 BUY_SIZE{230, 130};
 constexpr engine::Vec2 GOLD_ICON{64, 50};
 constexpr float GIVE_UP_Y = -520;
@@ -103,7 +106,7 @@ void AddOffer(engine::Object& list, const Offer& offer, flow::ExitLevel& window)
     engine::Object& plate = pack.AddChild("Plate");
     plate.Add<engine::Sprite>("flow_offer_plate", OFFER_SIZE).type = engine::SpriteType::Sliced;
     plate.SetDepth(theme::depth::CONTENT);
-    float x = -OFFER_SIZE.x / 2 + OFFER_ICON.x * 0.75f;
+    float x = -OFFER_SIZE.x / 2 + OFFER_ICON.x * 0.8f;
     for (const char* icon : offer.icons) {
         if (!icon) continue;
         engine::Object& shown = pack.AddChild("Icon");
@@ -113,8 +116,8 @@ void AddOffer(engine::Object& list, const Offer& offer, flow::ExitLevel& window)
         x += OFFER_ICON.x * 0.8f;
     }
     engine::Label& text = theme::AddLabel(pack, "Text", theme::Words::Key(offer.term), theme::TextStyle::Body,
-                                          OFFER_TEXT_SIZE, {300, OFFER_SIZE.y - 30});
-    text.object().SetLocalPosition({40, 0, 0});
+                                          OFFER_TEXT_SIZE, {OFFER_TEXT_WIDTH, OFFER_SIZE.y - 30});
+    text.object().SetLocalPosition({OFFER_TEXT_X, 0, 0});
     engine::Button& buy =
         theme::AddButton(pack, "BuyButton", theme::ButtonStyle::Main, theme::Words::Text(""), BUY_SIZE);
     buy.object().SetLocalPosition({OFFER_SIZE.x / 2 - BUY_SIZE.x / 2 - 10, 0, 0});

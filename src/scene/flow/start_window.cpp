@@ -52,6 +52,8 @@ void AddToggle(engine::Object& content, int index, const engine::Template& buyWi
     toggle.Add<engine::TapArea>(TOGGLE_SIZE);
     auto& button = toggle.Add<engine::Button>();
     button.sink = 4;
+    // A kind not offered on this level fades back.
+    button.disabledColor = {0.55f, 0.55f, 0.55f, 0.55f};
     auto& card = toggle.Add<flow::MagicCard>();
     card.magic = index + 1;
     card.buyMagicCardWnd = buyWindow;
