@@ -27,7 +27,12 @@ using nlohmann::json;
 constexpr const char* LEVEL = R"({"progress1Star":500,"progress2Star":1000,"progress3Star":2000,"cards":[
  {"card":1,"row":3,"column":5,"under":2,"layer":1},{"card":20,"row":3,"column":11},
  {"card":0,"status":3},{"card":3,"status":1},{"card":5,"status":1}]})";
+/// The 5 on the grid fits neither the 3 on the pile nor the 9 of the stock: the moves run out at once.
+constexpr const char* STUCK_LEVEL = R"({"progress1Star":500,"progress2Star":1000,"progress3Star":2000,"cards":[
+ {"card":3,"row":3,"column":9,"under":3},{"card":1,"status":3},{"card":20,"status":1}]})";
 constexpr int LEVELS = 8;
+constexpr int STUCK = LEVELS + 1;
+constexpr int CONTINUE_PRICE = 9;
 constexpr int BOOSTER_PRICE = 12;
 
 /// What the map does with the start window's close event: it shows the level screen, which deals the level with
@@ -62,7 +67,7 @@ class FlowJourney : public ::testing::Test {
         std::string levels = R"({"surprises":[],"levels":[)";
         for (int i = 0; i < LEVELS; ++i)
             levels += std::string(i ? "," : "") + LEVEL;
-        std::ofstream(folder_ / "levels" / "01.json") << levels << "]}";
+        std::ofstream(folder_ / "levels" / "01.json") << levels << "," << STUCK_LEVEL << "]}";
         options_.data = (folder_ / "data").string();
         options_.levels = (folder_ / "levels").string();
         options_.seed = 7;
@@ -144,6 +149,24 @@ TEST_F(FlowJourney, MagicCardsChosenABoosterBoughtAWinCountedAndNextAllAgreeWith
     EXPECT_EQ(Text("MoneyLabel"), std::to_string(player["gold"].get<int>()));
     EXPECT_EQ(player["stars"][6], 3);
     EXPECT_EQ(player["stars"][7], 3);
+}
+
+TEST_F(FlowJourney, AContinueBoughtWhenTheMovesRunOutGivesItsCardsAndPlayGoesOn) {
+    Start(false);
+    Run("level " + std::to_string(STUCK));
+    Run("wait 1.5");
+    const int gold = Player()["gold"];
+    Run("card 2");
+    Run("wait 5");
+    ASSERT_TRUE(Shown("ContinueLevelWindow(Clone)"));
+    const int stock = Run("table")["countPackCard"];
+    Run("tap UI Root/ContinueLevelWindow(Clone)/Popup/Panel/Content/Offers/GoOn_X5/BuyButton");
+    Run("wait 2");
+    EXPECT_FALSE(Shown("ContinueLevelWindow(Clone)"));
+    EXPECT_EQ(Run("table")["countPackCard"], stock + 5);
+    EXPECT_EQ(Player()["gold"], gold - CONTINUE_PRICE);
+    EXPECT_EQ(Player()["life"], 5) << "no life is spent while play goes on";
+    EXPECT_FALSE(Shown("LoseLevelWindow(Clone)"));
 }
 
 TEST_F(FlowJourney, AWinOutlivesTheProcessEndingRightAfterItsWindowOpens) {
