@@ -13,6 +13,8 @@
 #include "core/events/event_manager.h"
 #include "core/events/window_closed_event.h"
 #include "core/player/social_manager.h"
+#include "engine/localization/localization.h"
+#include "engine/localization/localization_store.h"
 #include "engine/scene.h"
 #include "engine/widgets/drawing/label.h"
 #include "table/level.h"
@@ -103,6 +105,19 @@ class FlowJourney : public ::testing::Test {
         ASSERT_TRUE(Shown("WinnerLevelWindow(Clone)"));
     }
 
+    /// Every label of the open window fits its box and shows no raw term.
+    void ExpectTextsFit(std::string_view window) {
+        engine::Object* root = driver_->app().scene().Find(window);
+        ASSERT_NE(root, nullptr) << window;
+        for (const engine::Label* label : root->GetAllInChildren<engine::Label>(true)) {
+            SCOPED_TRACE(label->object().name() + ": " + label->ShownText());
+            EXPECT_TRUE(label->key.empty() || label->ShownText() != label->key) << "a raw term";
+            EXPECT_EQ(label->ShownText().find('/'), std::string::npos) << "a raw term";
+            EXPECT_TRUE(label->maxWidth == 0 || label->Layout().Width() <= label->maxWidth);
+            EXPECT_TRUE(label->maxHeight == 0 || label->Layout().Height() <= label->maxHeight);
+        }
+    }
+
     std::filesystem::path folder_;
     app::Options options_;
     std::unique_ptr<Driver> driver_;
@@ -167,6 +182,43 @@ TEST_F(FlowJourney, AContinueBoughtWhenTheMovesRunOutGivesItsCardsAndPlayGoesOn)
     EXPECT_EQ(Player()["gold"], gold - CONTINUE_PRICE);
     EXPECT_EQ(Player()["life"], 5) << "no life is spent while play goes on";
     EXPECT_FALSE(Shown("LoseLevelWindow(Clone)"));
+}
+
+TEST_F(FlowJourney, EveryTextOfTheWindowsAroundALevelFitsItsBoxInEachLanguage) {
+    Start(false);
+    const struct {
+        const char* interface;
+        const char* terms;
+    } languages[] = {{"English", "English"}, {"Russian", "Русский"}, {"German", "Deutsch"}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.interface);
+        ASSERT_TRUE(engine::Localization::Instance().SetLanguage(language.interface));
+        ASSERT_TRUE(engine::LocalizationStore::Instance().SetCurrentLanguage(language.terms));
+        Run("level 7");
+        Run("wait 1.5");
+        Win(true);
+        ExpectTextsFit("WinnerLevelWindow(Clone)");
+        Run("tap NextButton");
+        Run("wait 1.5");
+        ExpectTextsFit("StartLevelWindow(Clone)");
+        Run("tap MagicHelpButton");
+        Run("wait 1");
+        ExpectTextsFit("HelpMagicCardWindow(Clone)");
+        Run("back");
+        Run("wait 1");
+        Run("back");
+        Run("wait 1");
+        Run("level " + std::to_string(STUCK));
+        Run("wait 1.5");
+        Run("card 2");
+        Run("wait 5");
+        ExpectTextsFit("ContinueLevelWindow(Clone)");
+        Run("tap UI Root/ContinueLevelWindow(Clone)/Popup/Panel/Content/GiveUpButton");
+        Run("wait 3");
+        ExpectTextsFit("LoseLevelWindow(Clone)");
+        Run("back");
+        Run("wait 1");
+    }
 }
 
 TEST_F(FlowJourney, AWinOutlivesTheProcessEndingRightAfterItsWindowOpens) {

@@ -1,4 +1,4 @@
-// "MagicHelpWindow": what each of the four magic cards does, opened from the start window.
+// "HelpMagicCardWindow": what each of the four magic cards does, opened from the start window.
 #include <fmt/format.h>
 
 #include "core/windows/exit_window.h"
@@ -45,7 +45,7 @@ void Build(engine::Object& root) {
 }  // namespace
 
 engine::Template MagicHelpWindow() {
-    return {"MagicHelpWindow", Build};
+    return {"HelpMagicCardWindow", Build};
 }
 
 }  // namespace scene
