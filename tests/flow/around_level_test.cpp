@@ -13,6 +13,7 @@
 #include "flow/windows/again_level.h"
 #include "flow/windows/begin_level.h"
 #include "flow/windows/exit_level.h"
+#include "flow/windows/help_stars.h"
 #include "flow/windows/lose_level.h"
 
 namespace flow::testing {
@@ -160,6 +161,27 @@ TEST_F(AroundLevel, RetryDealsTheLevelAgainOrOpensTheBuyLifeWindowWithoutLives) 
         screen().SetActive(false);
         Frames(1);
     }
+}
+
+}  // namespace
+}  // namespace flow::testing
+
+namespace flow::testing {
+namespace {
+
+TEST_F(AroundLevel, TheHelpLabelsTellTheFirstLevelsThresholdsAndLaterOnesKeepTheSceneText) {
+    engine::Object& header = screen().AddChild("HelpLabel2Stars");
+    auto& label = header.Add<engine::Label>("");
+    header.Add<HelpStars>();
+    LevelObject row = Row({NameCard::Card5Red}, NameCard::Card2Red, {NameCard::Card3Black});
+    row.progress2Star = 4450;
+    DealAndSettle(std::vector<LevelObject>(9, row), 7);
+    // The term, untranslated here, followed directly by the threshold.
+    EXPECT_EQ(label.text, "Store/HelpProgress2Stars4450");
+    level().ClearLevel(false);
+    screen().SetActive(false);
+    DealAndSettle(std::vector<LevelObject>(9, row), 8);
+    EXPECT_EQ(label.text, "");
 }
 
 }  // namespace

@@ -25,10 +25,19 @@ constexpr std::array<HelpLabel, 3> HELP_LABELS{{
 
 }  // namespace
 
+void HelpStars::Awake() {
+    if (const auto* label = object().Get<engine::Label>()) sceneText_ = label->text;
+}
+
 void HelpStars::OnEnable() {
     level = engine::Ref<table::Level>::Of(ActiveLevel(scene()));
     helpStar = object().name();
-    if (const table::Level* screen = level.TryGet(); screen && screen->CurLevel <= LAST_HELPED_LEVEL) ShowHelpText();
+    if (const table::Level* screen = level.TryGet(); screen && screen->CurLevel <= LAST_HELPED_LEVEL) {
+        ShowHelpText();
+        return;
+    }
+    // A later level keeps the scene's text, not the thresholds of a level shown before.
+    if (auto* label = object().Get<engine::Label>()) label->text = sceneText_;
 }
 
 void HelpStars::ShowHelpText() {

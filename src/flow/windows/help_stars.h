@@ -18,7 +18,12 @@ class HelpStars : public engine::Component {
     void ShowHelpText();
 
   protected:
+    void Awake() override;
     void OnEnable() override;
+
+  private:
+    /// The label's text as the scene gave it, which later levels show again.
+    std::string sceneText_;
 };
 
 }  // namespace flow

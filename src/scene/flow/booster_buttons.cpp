@@ -16,6 +16,7 @@
 #include "scene/theme/label.h"
 #include "scene/theme/theme.h"
 #include "table/level.h"
+#include "table/undo_move.h"
 
 namespace scene {
 namespace {
@@ -98,12 +99,13 @@ flow::StacksLayout Layout(float shift) {
 
 }  // namespace
 
-void FillBoosterButtons(table::Level& level) {
+void FillBoosterButtons(table::Level& level, const OutsideWindows& outside) {
     for (const Stocked& entry : BOOSTERS) {
         engine::Object* button = (level.*entry.field).TryGet();
         if (!button) continue;
         auto& booster = button->Add<flow::Booster>();
         booster.nameInPP = entry.nameInPP;
+        booster.wndShopGold = outside.shopGold;
         const PriceBadge price = AddPrice(*button);
         booster.goldSprite = engine::RefTo(price.badge);
         booster.priceInGold = engine::RefTo(price.amount);
@@ -118,6 +120,7 @@ void FillBoosterButtons(table::Level& level) {
         if (!button) continue;
         auto& magic = button->Add<flow::MagicCardLevel>();
         magic.index = static_cast<int>(i);
+        magic.wndShop = outside.shopGold;
         const PriceBadge price = AddPrice(*button);
         magic.cost = engine::RefTo(price.badge);
         magic.price = engine::RefTo(price.amount);
@@ -130,6 +133,7 @@ void FillBoosterButtons(table::Level& level) {
         tick.SetActive(false);
         magic.tick = tick.ref();
     }
+    if (auto* undo = level.object().Get<table::UndoMove>(); undo && !undo->wndShop) undo->wndShop = outside.shopGold;
     engine::Object& screen = level.object();
     screen.Add<flow::BoosterRow>();
     auto& effects = screen.Add<flow::MagicCardUsing>();

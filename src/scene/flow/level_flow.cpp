@@ -5,16 +5,18 @@
 
 namespace scene {
 
-void BuildLevelFlow(table::Level& level) {
-    FillBoosterButtons(level);
+void BuildLevelFlow(table::Level& level, const OutsideWindows& outside) {
+    FillBoosterButtons(level, outside);
+    AddHelpStars(level);
     FlowWindows windows;
+    windows.outside = outside;
     windows.magicHelp = MagicHelpWindow();
     windows.startLevel = StartLevelWindow(windows);
     windows.newLocation = NewLocationWindow(windows);
     level.wndWinnerCalculation = ScoreCountWindow();
     level.wndWinner = WinWindow(windows);
-    level.wndLose = LoseWindow();
-    level.wndContinue = ContinueWindow();
+    level.wndLose = LoseWindow(windows);
+    level.wndContinue = ContinueWindow(windows);
 }
 
 }  // namespace scene

@@ -10,24 +10,33 @@ class Level;
 
 namespace scene {
 
-/// The templates that the flow's windows open of one another; the shop's window is the shop's to fill.
+/// The windows of other topics that the flow opens: the gold shop, the magic-card buy window, the buy-life window
+/// and the daily-task window. Left empty, the flow opens nothing in their place.
+struct OutsideWindows {
+    engine::Template shopGold, buyMagicCard, buyLife, dailyTask;
+};
+
+/// The templates that the flow's windows open of one another, and those of other topics.
 struct FlowWindows {
     engine::Template startLevel, newLocation, magicHelp;
+    OutsideWindows outside;
 };
 
 /// Puts the level flow on the built level screen and gives it its window templates.
-void BuildLevelFlow(table::Level& level);
+void BuildLevelFlow(table::Level& level, const OutsideWindows& outside = {});
 
 /// Each window's template, as the level screen and the other windows hold them.
 engine::Template ScoreCountWindow();
 engine::Template WinWindow(const FlowWindows& windows);
-engine::Template LoseWindow();
-engine::Template ContinueWindow();
+engine::Template LoseWindow(const FlowWindows& windows);
+engine::Template ContinueWindow(const FlowWindows& windows);
 engine::Template StartLevelWindow(const FlowWindows& windows);
 engine::Template NewLocationWindow(const FlowWindows& windows);
 engine::Template MagicHelpWindow();
 
 /// The booster row's and the magic-card row's components and badges on the level screen's buttons.
-void FillBoosterButtons(table::Level& level);
+void FillBoosterButtons(table::Level& level, const OutsideWindows& outside);
+/// The labels under the star bar that tell the first levels' thresholds.
+void AddHelpStars(table::Level& level);
 
 }  // namespace scene

@@ -71,7 +71,7 @@ void AddPromotion(engine::Object& content, flow::LoseLevel& lose, float width) {
     action.SetActive(false);
 }
 
-void BuildLose(engine::Object& root) {
+void BuildLose(engine::Object& root, const FlowWindows& windows) {
     theme::WindowLook look;
     look.size = LOSE_SIZE;
     look.title = theme::Words::Text(" ");
@@ -92,6 +92,8 @@ void BuildLose(engine::Object& root) {
     retry.object().SetLocalPosition({0, RETRY_Y, 0});
     auto& again = retry.object().Add<flow::AgainLevel>();
     again.wndLoseLevel = root.ref();
+    again.wndBuyLife = windows.outside.buyLife;
+    again.wndStartLevel = windows.startLevel;
     lose.againButton = retry.object().ref();
     if (engine::Object* frame = parts.popup.FindChild("Panel/Frame"))
         lose.bg = engine::RefTo(*frame->Get<engine::Sprite>());
@@ -101,7 +103,7 @@ void BuildLose(engine::Object& root) {
         });
 }
 
-void AddOffer(engine::Object& list, const Offer& offer, flow::ExitLevel& window) {
+void AddOffer(engine::Object& list, const Offer& offer, flow::ExitLevel& window, const engine::Template& shop) {
     engine::Object& pack = list.AddChild(std::string(flow::KindOf(offer.kind).name));
     engine::Object& plate = pack.AddChild("Plate");
     plate.Add<engine::Sprite>("flow_offer_plate", OFFER_SIZE).type = engine::SpriteType::Sliced;
@@ -123,6 +125,7 @@ void AddOffer(engine::Object& list, const Offer& offer, flow::ExitLevel& window)
     buy.object().SetLocalPosition({OFFER_SIZE.x / 2 - BUY_SIZE.x / 2 - 10, 0, 0});
     auto& seller = buy.object().Add<shop::BuyBoster>();
     seller.booster = offer.kind;
+    seller.wndShopGold = shop;
     // The button's own label shows the price, beside a gold bar.
     if (auto* label = buy.object().GetInChildren<engine::Label>(true)) {
         seller.numberGold = engine::RefTo(*label);
@@ -135,7 +138,7 @@ void AddOffer(engine::Object& list, const Offer& offer, flow::ExitLevel& window)
     window.packs.push_back(pack.ref());
 }
 
-void BuildContinue(engine::Object& root) {
+void BuildContinue(engine::Object& root, const FlowWindows& windows) {
     theme::WindowLook look;
     look.size = CONTINUE_SIZE;
     look.title = theme::Words::Key("Flow/ContinueTitle");
@@ -148,7 +151,7 @@ void BuildContinue(engine::Object& root) {
     list.SetLocalPosition({0, OFFERS_Y, 0});
     list.Add<engine::Table>(1, engine::Vec2{0, 12});
     for (const Offer& offer : OFFERS)
-        AddOffer(list, offer, window);
+        AddOffer(list, offer, window, windows.outside.shopGold);
     engine::Button& giveUp = theme::AddButton(parts.content, "GiveUpButton", theme::ButtonStyle::Other,
                                               theme::Words::Key("Flow/GiveUp"), BUTTON_SIZE);
     giveUp.object().SetLocalPosition({0, GIVE_UP_Y, 0});
@@ -159,12 +162,12 @@ void BuildContinue(engine::Object& root) {
 
 }  // namespace
 
-engine::Template LoseWindow() {
-    return {"LoseLevelWindow", BuildLose};
+engine::Template LoseWindow(const FlowWindows& windows) {
+    return {"LoseLevelWindow", [windows](engine::Object& root) { BuildLose(root, windows); }};
 }
 
-engine::Template ContinueWindow() {
-    return {"ContinueLevelWindow", BuildContinue};
+engine::Template ContinueWindow(const FlowWindows& windows) {
+    return {"ContinueLevelWindow", [windows](engine::Object& root) { BuildContinue(root, windows); }};
 }
 
 }  // namespace scene

@@ -84,9 +84,9 @@ void Build(engine::Object& root, const FlowWindows& windows) {
                         TEXT_SIZE, {width, 120});
     flow_parts::AddLine(parts.content, "MagicTitle", theme::Words::Key("Flow/MagicTitle"), MAGIC_TITLE_Y,
                         TEXT_SIZE * 0.9f, {width - 2 * HELP_SIZE.x, 80});
-    // The buy window is the shop's; until it is given the toggles of cards not owned open nothing.
+    // The buy window is the shop's; without it the toggles of cards not owned open nothing.
     for (int i = 0; i < 4; ++i)
-        AddToggle(parts.content, i, {});
+        AddToggle(parts.content, i, windows.outside.buyMagicCard);
     engine::Object& help = parts.content.AddChild("MagicHelpButton");
     help.Add<engine::Sprite>("flow_help", HELP_SIZE);
     help.Add<engine::TapArea>(HELP_SIZE);

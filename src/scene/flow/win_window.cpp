@@ -35,6 +35,7 @@ void Build(engine::Object& root, const FlowWindows& windows) {
     auto& win = root.Add<flow::WinnerLevel>();
     win.startWnd = windows.startLevel;
     win.newPackWnd = windows.newLocation;
+    win.drWindow = windows.outside.dailyTask;
     win.stars = flow_parts::AddStars(parts.content, STARS_Y);
     const float width = parts.contentSize.x;
     flow_parts::AddLine(parts.content, "InfoWinnerDescription", theme::Words::Text(""), GOAL_Y, TEXT_SIZE,
