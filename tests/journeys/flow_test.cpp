@@ -184,6 +184,36 @@ TEST_F(FlowJourney, AContinueBoughtWhenTheMovesRunOutGivesItsCardsAndPlayGoesOn)
     EXPECT_FALSE(Shown("LoseLevelWindow(Clone)"));
 }
 
+TEST_F(FlowJourney, TheLoseWindowsRetryDealsTheLevelAgainAndItsBackKeyLeaves) {
+    Start(false);
+    for (const char* way : {"retry", "back"}) {
+        SCOPED_TRACE(way);
+        Run("level " + std::to_string(STUCK));
+        Run("wait 1.5");
+        const int lives = Player()["life"];
+        Run("card 2");
+        Run("wait 5");
+        Run("tap UI Root/ContinueLevelWindow(Clone)/Popup/Panel/Content/GiveUpButton");
+        Run("wait 3");
+        ASSERT_TRUE(Shown("LoseLevelWindow(Clone)"));
+        EXPECT_EQ(Player()["life"], lives - 1);
+        if (std::string_view(way) == "retry") {
+            Run("tap UI Root/LoseLevelWindow(Clone)/Popup/Panel/Content/AgainButton");
+            Run("wait 1.5");
+            EXPECT_FALSE(Shown("LoseLevelWindow(Clone)"));
+            const json table = Run("table");
+            EXPECT_EQ(table["CurLevel"], STUCK - 1);
+            EXPECT_EQ(table["Score"], 0);
+            EXPECT_EQ(table["countPackCard"], 1) << "dealt anew, the stock full again";
+        } else {
+            Run("back");
+            Run("wait 1");
+            EXPECT_FALSE(Shown("LoseLevelWindow(Clone)"));
+        }
+        EXPECT_EQ(Player()["life"], lives - 1);
+    }
+}
+
 TEST_F(FlowJourney, EveryTextOfTheWindowsAroundALevelFitsItsBoxInEachLanguage) {
     Start(false);
     const struct {
