@@ -138,10 +138,10 @@ void TutorialActivate::ShowStep(int levelNumber) {
         }
     }
     if (!step || !target) {
-        // The level's layout does not have what the step points at; the player plays on without the step.
+        // The level's layout does not have what the step points at; the tutorial goes on without that step.
         engine::Log::Warning(
             fmt::format("Tutorial: level {} step {} has nothing to show", levelNumber, counter(levelNumber)));
-        Abandon();
+        SkipStep(levelNumber);
         return;
     }
     const ETypeObject type = step->target == tutorial::Target::Button ? ETypeObject::booster : ETypeObject::card;
@@ -232,6 +232,19 @@ engine::Routine TutorialActivate::FinishClose(int levelNumber) {
     } else {
         FillTutorials(levelNumber);
     }
+}
+
+void TutorialActivate::SkipStep(int levelNumber) {
+    Switch(arrow, false);
+    Switch(hand, false);
+    const int skipped = counter(levelNumber);
+    if (!In(ONE_STEP_LEVELS, levelNumber)) counters_[levelNumber] = skipped + 1;
+    if (skipped < tutorial::StepCount(levelNumber)) {
+        FillTutorials(levelNumber);
+        return;
+    }
+    Abandon();
+    if (core::SocialManager* store = core::SocialManager::Instance) store->SaveTutorial(levelNumber);
 }
 
 void TutorialActivate::Abandon() {

@@ -70,6 +70,7 @@ class TutorialActivate : public table::LevelTutorial {
     engine::Routine LiftLater(int levelNumber, double delay);
     engine::Routine FinishClose(int levelNumber);
     void ShowStep(int levelNumber);
+    void SkipStep(int levelNumber);
     void Abandon();
     void Switch(const engine::Ref<engine::Object>& object, bool on);
 

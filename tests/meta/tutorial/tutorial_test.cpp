@@ -218,6 +218,18 @@ TEST_F(Tutorial, ARetryDealtUnderAStepShowsTheStepAgain) {
     EXPECT_EQ(guide->container->GetAllInChildren<table::Card>(true).size(), 1U) << "the old deal's card went with it";
 }
 
+TEST_F(Tutorial, AStepWhoseCardTheLevelLacksIsLeftOutAndTheNextFollows) {
+    table::LevelObject noBonus = Spread();
+    noBonus.bonusCards.clear();
+    DealAndSettle(std::vector<table::LevelObject>(LEVELS, noBonus), 6);
+    RunFor(1);
+    EXPECT_TRUE(guide->isTutorialActive);
+    EXPECT_TRUE(Lifted(*level().jokerBooster)) << "the joker's step follows at once";
+    Back();
+    RunFor(1);
+    EXPECT_EQ(store().tutorialLevel, 6);
+}
+
 TEST_F(Tutorial, ACardTapClosesItsStepWhateverTheSavedTutorialLevel) {
     Play(2);
     // A login in mid-step brings the server's tutorial level.
