@@ -1,59 +1,54 @@
 #pragma once
-// The level screen of the table's fixture with what the meta-game adds to a scene: real taps by name, a game
-// server that writes down what it is asked, and analytics that write down their events.
+// The map and the locations screen over the player-state store after an offline start-up: both screens with
+// their headers, built much as the scene builds them but with small templates for the windows they open, a level
+// screen object that only records that it was shown, and a daily task that records its calls.
 #include <string>
 #include <vector>
 
-#include "core/roles/game_server.h"
-#include "engine/tap_area.h"
-#include "platform/analytics_service.h"
-#include "table/level_fixture.h"
+#include "core/layout/fones_keeper.h"
+#include "core/menu/shell_fixture.h"
+#include "core/roles/daily_task.h"
+#include "engine/widgets/drawing/label.h"
+#include "engine/widgets/drawing/picture.h"
+#include "engine/widgets/drawing/sprite.h"
+#include "meta/header/screen_header.h"
+#include "meta/locations/locations.h"
+#include "meta/locations/set_map.h"
+#include "meta/map/map.h"
+#include "meta/map/step.h"
 
 namespace meta::testing {
 
-/// Writes down each routine it is asked for, as "Name(arguments)"; a login ends at once with the player logged in.
-class RecordingServer : public core::GameServer {
+class FakeDailyTask : public core::DailyTask {
   public:
-    std::vector<std::string> calls;
-
-    engine::Routine Login(core::PendingRequest request) override;
-    engine::Routine UpdateData(int level, int stars, int points, bool synchronization) override;
-    engine::Routine SelectData(int level) override;
-    engine::Routine GoldData(std::string target, std::string lot, std::string transactionID, std::string sig) override;
-    engine::Routine GiveData(std::string target) override;
-    engine::Routine UseData(std::string targets) override;
-    engine::Routine WheelData(std::string target) override;
-    engine::Routine LeaderbordData() override;
-    engine::Routine OptionsData(int tutorial, int story) override;
-    engine::Routine ActionTimer() override;
-    engine::Routine MinVersion() override;
+    void OnStart() override {}
+    bool IsDRCompleat() const override { return false; }
+    void DRPopUpShow() override { ++shown; }
+    int shown = 0;
 };
 
-class RecordingDevtodev : public platform::DevtodevService {
+class MetaTest : public core::testing::ShellTest {
   public:
-    std::vector<std::string> events;
+    engine::Label& AddLabel(engine::Object& parent, std::string name);
 
-    void Initialize(std::string, std::string) override {}
-    void CustomEvent(std::string name, platform::EventParameters parameters) override;
-    void StartProgressionEvent(std::string, int) override {}
-    void EndProgressionEvent(std::string, bool, platform::ResourceAmounts, platform::ResourceAmounts) override {}
-    void CurrencyAccrual(std::int32_t, std::string, platform::AccrualType) override {}
-    void LevelUp(std::int32_t, platform::ResourceAmounts) override {}
-};
-
-class MetaTest : public table::testing::LevelTest {
   protected:
-    /// Gives the store a connected game server and makes the device reachable.
-    RecordingServer& GoOnline();
-    /// A real tap on the named active object, which must be what the tap reaches.
-    void Tap(std::string_view name);
-    void Tap(engine::Object& object);
-    /// A tap at a canvas point, wherever it lands.
-    void Touch(engine::Vec2 at);
-    /// A window template with the framework's slide and a full-screen blocker; `fill` adds to its root.
-    static engine::Template WindowWith(std::string name, std::function<void(engine::Object& root)> fill = {});
+    MetaTest();
 
-    RecordingDevtodev devtodev;
+    /// Stars for levels 1 to `count`.
+    void Win(int count, int stars = 3);
+    /// Shows the map of `location` and lets its steps take their states.
+    void ShowMap(int location);
+    engine::Object& StepOf(int level);
+    std::string SpriteOf(std::string_view name);
+    std::string Text(std::string_view name);
+    bool Open(std::string_view window) { return scene().Find(std::string(window) + "(Clone)") != nullptr; }
+
+    engine::Ref<Map> map;
+    engine::Ref<ScreenHeader> mapHeader;
+    engine::Ref<Locations> locations;
+    engine::Ref<ScreenHeader> locationsHeader;
+    engine::Ref<FakeDailyTask> tasks;
+    engine::Ref<engine::Object> level, start;
 };
 
 }  // namespace meta::testing

@@ -9,7 +9,7 @@
 #include "core/storage/player_prefs_extend.h"
 #include "meta/daily/dr_pop_up.h"
 #include "meta/daily/week_days_switcher.h"
-#include "meta/meta_fixture.h"
+#include "meta/level_meta_fixture.h"
 
 namespace meta::testing {
 namespace {
@@ -44,7 +44,7 @@ TEST(DailyCountdown, ShowsTheTimeLeftUntilMidnight) {
         EXPECT_EQ(DRController::TimeLeft(c.sinceMidnight), c.shown) << c.sinceMidnight;
 }
 
-class DailyTask : public MetaTest {
+class DailyTask : public LevelMetaTest {
   protected:
     DailyTask() {
         engine::Object& holder = scene().Create("DRController");

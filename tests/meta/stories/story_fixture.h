@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/localization/localization_store.h"
-#include "meta/meta_fixture.h"
+#include "meta/level_meta_fixture.h"
 #include "meta/stories/story_book.h"
 #include "meta/stories/story_controller.h"
 
@@ -22,7 +22,7 @@ inline constexpr const char* SAMPLE_TEXTS = R"({"Story/Name_Mira":"Mira","Story/
   "Story/S000_1":"Pip, look!","Story/S000_2":"Mrrp?","Story/S000_3":"The fairies are under the cards.",
   "Story/S001_1":"The gulls took the ribbon.","Story/S001_2":"Then we climb the lighthouse."})";
 
-class StoryTest : public MetaTest {
+class StoryTest : public LevelMetaTest {
   protected:
     StoryTest() {
         engine::LocalizationStore::Instance().AddLanguage("English", {});

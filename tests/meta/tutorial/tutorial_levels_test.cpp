@@ -5,14 +5,14 @@
 
 #include <cstdlib>
 
-#include "meta/meta_fixture.h"
+#include "meta/level_meta_fixture.h"
 #include "meta/tutorial/tutorial_steps.h"
 #include "table/level_file.h"
 
 namespace meta::testing {
 namespace {
 
-class TutorialLevels : public MetaTest {};
+class TutorialLevels : public LevelMetaTest {};
 
 TEST_F(TutorialLevels, EveryStepOfTheShippedLevelsFindsItsCardAndAClosingCardCanBeTapped) {
     const char* content = std::getenv("THISTLEDOWN_CONTENT");
@@ -35,7 +35,7 @@ TEST_F(TutorialLevels, EveryStepOfTheShippedLevelsFindsItsCardAndAClosingCardCan
                  !Enabled(step.index))
             missing.push_back(place + ": card " + std::to_string(step.index) + " cannot be tapped");
     }
-    EXPECT_THAT(missing, ::testing::ElementsAre("level 6 step 1 has no card 0"));
+    EXPECT_THAT(missing, ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "core/game/game_manager.h"
 #include "engine/widgets/drawing/sprite.h"
-#include "meta/meta_fixture.h"
+#include "meta/level_meta_fixture.h"
 #include "meta/tutorial/tutorial_deactivate.h"
 #include "meta/tutorial/tutorial_steps.h"
 #include "table/card.h"
@@ -40,7 +40,7 @@ table::LevelObject Spread() {
     return level;
 }
 
-class Tutorial : public MetaTest {
+class Tutorial : public LevelMetaTest {
   protected:
     Tutorial() {
         engine::Object& holder = screen().AddChild("Tutorial");

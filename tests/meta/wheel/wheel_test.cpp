@@ -9,7 +9,7 @@
 #include "core/events/event_manager.h"
 #include "core/events/server_result_event.h"
 #include "core/game/game_manager.h"
-#include "meta/meta_fixture.h"
+#include "meta/level_meta_fixture.h"
 #include "meta/wheel/fortune_reward.h"
 #include "meta/wheel/wheel_rules.h"
 #include "online/analytics/devtodev_tarnwick.h"
@@ -70,7 +70,7 @@ TEST(WheelRules, TheSpeedUpReachesFullSpeedInAboutTwoSeconds) {
     EXPECT_NEAR(frames * FRAME, 2.22, 0.05);
 }
 
-class Wheel : public MetaTest {
+class Wheel : public LevelMetaTest {
   protected:
     Wheel() {
         server = &GoOnline();
