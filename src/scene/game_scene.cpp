@@ -10,6 +10,7 @@
 #include "scene/player_store.h"
 #include "scene/screens/shell_screens.h"
 #include "scene/server_client.h"
+#include "scene/shop/shop_scene.h"
 #include "scene/table/level_screen.h"
 #include "scene/windows/loading_window.h"
 #include "scene/windows/services_message_window.h"
@@ -69,7 +70,8 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
     store.analytics = engine::RefTo<core::Analytics>(analytics);
     BuildServerClient(scene, settings, store);
     BuildShellScreens(scene, menuRoot);
-    BuildLevelScreen(root, std::move(levels));
+    table::Level& level = BuildLevelScreen(root, std::move(levels));
+    BuildShop(scene, settings, store, level);
     BuildCloudServicesInit(scene);
 }
 
