@@ -100,8 +100,7 @@ void BuyOffer::BuyInStore() {
     if (static_cast<int>(OfferOfPack(pack)) < FIRST_STORE_OFFER || pack == UNKNOWN_PACK) return;
     if (currentOffer) currentOffer->Buy();
     Mark();
-    engine::Object* services = scene().Find(Purchaser::OBJECT_NAME);
-    if (auto* purchaser = services ? services->Get<Purchaser>() : nullptr) purchaser->BuyOffer(packData->packName);
+    if (Purchaser::Instance) Purchaser::Instance->BuyOffer(packData->packName);
 }
 
 void BuyOffer::Mark() const {

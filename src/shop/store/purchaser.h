@@ -24,7 +24,7 @@ class Purchaser : public engine::Component {
 
     /// Product id to the store's localised price text; empty until the store is ready.
     static inline std::map<std::string, std::string> allPrices;
-    /// The purchaser of the scene, for the price texts; set when it starts.
+    /// The purchaser of the scene, which the buy buttons and the price texts use; set when it starts.
     static inline Purchaser* Instance = nullptr;
 
     /// The lot of the purchase last started, as the buy operations remember it.

@@ -48,16 +48,15 @@ void BuyGold::Start() {
 void BuyGold::OnClick() {
     core::SocialManager* store = core::SocialManager::Instance;
     if (!store || !ButtonTakesTap(object())) return;
-    engine::Object* services = scene().Find(SERVICES_OBJECT);
     if (lot == store->itemsLot[core::VIDEO_GOLD_ITEM]) {
         if (store->counter_rewarded_video >= store->NUM_REWARDED_VIDEO) return;
-        if (auto* ads = services ? services->Get<AdManager>() : nullptr) ads->ShowRewardedVideo(lot);
+        if (AdManager::Instance) AdManager::Instance->ShowRewardedVideo(lot);
         // Counted at the tap, before the video has played.
         store->SaveCounterRewardedVideo(store->counter_rewarded_video + 1);
         if (store->counter_rewarded_video == store->NUM_REWARDED_VIDEO) SetBuyButtonState(object(), false);
         return;
     }
-    Purchaser* purchaser = services ? services->Get<Purchaser>() : nullptr;
+    Purchaser* purchaser = Purchaser::Instance;
     if (!purchaser) return;
     for (const auto& [lotIndex, buy] : LOT_OPERATIONS) {
         if (lot != store->itemsLot[static_cast<std::size_t>(lotIndex)]) continue;

@@ -7,7 +7,6 @@ namespace shop {
 
 class BuyGold : public core::ShopItemButton {
   public:
-    static constexpr const char* SERVICES_OBJECT = "GameManager";
     static constexpr const char* AD_DELETE_KEY = "ad_delete";
 
     void OnClick() override;
