@@ -44,6 +44,7 @@ class SetShopTab : public engine::Component {
     ShopTab tab = ShopTab::GOLD;
     engine::Ref<ShopGold> shop;
     void SetTab();
+    void OnClick() override { SetTab(); }
 };
 
 }  // namespace shop
