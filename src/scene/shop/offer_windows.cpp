@@ -21,6 +21,7 @@ constexpr int SLOTS = 5;
 constexpr engine::Vec2 POPUP_SIZE{980, 1080};
 constexpr engine::Vec2 CARD_SIZE{900, 420};
 constexpr const char* CARD_SPRITE = "shop_offer_card";
+constexpr float STRIKE_HEIGHT = 5;
 
 struct Look {
     float slotsY, slotPitch, slotIcon, countSize;
@@ -31,8 +32,8 @@ struct Look {
     engine::Vec3 badgeAt;
     float messageY;
 };
-constexpr Look POPUP_LOOK{150, 170, 140, 44, -80, 52, -300, {440, 170}, 60, 36, {330, 330, 0}, 340};
-constexpr Look CARD_LOOK{60, 150, 110, 38, -120, 40, -120, {300, 130}, 46, 30, {340, 130, 0}, 150};
+constexpr Look POPUP_LOOK{150, 170, 140, 60, -80, 52, -300, {440, 170}, 60, 46, {330, 330, 0}, 340};
+constexpr Look CARD_LOOK{60, 150, 110, 52, -120, 40, -120, {300, 130}, 46, 40, {340, 130, 0}, 150};
 constexpr float CARD_TIMER_X = -250;
 constexpr float CARD_BUY_X = 230;
 
@@ -85,7 +86,7 @@ void AddBuyButtons(engine::Object& parent, shop::OfferPopup& popup, const Look& 
             AddText(button.object(), "CrossedPrice", theme::Words::Text(""), theme::TextStyle::OnPicture,
                     look.crossedSize, {0, look.buySize.y / 2 + 24, 0});
         crossed.object().SetDepth(theme::depth::CONTENT_TOP);
-        AddPicture(crossed.object(), "Strike", "shop_strike", {}, {look.crossedSize * 3, 10})
+        AddPicture(crossed.object(), "Strike", "shop_strike", {}, {look.crossedSize * 3, STRIKE_HEIGHT})
             .object()
             .SetDepth(theme::depth::CONTENT_TOP);
         *spec.crossed = engine::RefTo(crossed);

@@ -44,6 +44,8 @@ constexpr engine::Vec2 GOLD_BOX{240, 80};
 constexpr float NAME_Y = 40;
 constexpr float NAME_TEXT_SIZE = 34;
 constexpr float SET_GOLD_Y = -30;
+constexpr float NAME_SHIFT = 40;
+constexpr engine::Vec2 NAME_BOX{330, 50};
 constexpr float BUY_X = 270;
 constexpr engine::Vec2 BUY_SIZE{300, 136};
 constexpr float PRICE_TEXT_SIZE = 46;
@@ -82,9 +84,11 @@ void AddLotRow(engine::Object& page, int lot, float y) {
     } else {
         AddText(row, fmt::format("GoldNumber{}", n), theme::Words::Text(""), theme::TextStyle::Title, GOLD_TEXT_SIZE,
                 {GOLD_X, set ? SET_GOLD_Y : 0, 0}, GOLD_BOX);
+        // One line that shrinks to fit, so that the gold below stays clear.
         if (set)
             AddText(row, "Name", theme::Words::Key(fmt::format("Shop/Set_{}", n)), theme::TextStyle::Body,
-                    NAME_TEXT_SIZE, {GOLD_X, NAME_Y, 0}, GOLD_BOX);
+                    NAME_TEXT_SIZE, {GOLD_X + NAME_SHIFT, NAME_Y, 0}, NAME_BOX)
+                .wrap = false;
     }
     const bool video = lot == core::VIDEO_GOLD_ITEM;
     engine::Button& buy = theme::AddButton(

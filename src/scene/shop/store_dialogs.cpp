@@ -35,7 +35,8 @@ struct Card {
     engine::Ref<StandInDialog> self;
 };
 
-Card OpenCard(engine::Scene& scene, const char* name, const char* titleTerm, std::function<void(bool)> answer) {
+Card OpenCard(engine::Scene& scene, const char* name, const char* titleTerm, const char* standInTerm,
+              std::function<void(bool)> answer) {
     engine::Object& dialog = scene.Create(name, scene.Find(core::UI_ROOT));
     dialog.SetActive(false);
     dialog.Add<engine::Panel>().panelDepth = PANEL_DEPTH;
@@ -49,7 +50,7 @@ Card OpenCard(engine::Scene& scene, const char* name, const char* titleTerm, std
     theme::AddLabel(card, "Title", theme::Words::Key(titleTerm), theme::TextStyle::Title, 64, {TEXT_WIDTH, 80})
         .object()
         .SetLocalPosition({0, TITLE_Y, 0});
-    engine::Label& standIn = theme::AddLabel(card, "StandIn", theme::Words::Key("TestStore/StandIn"),
+    engine::Label& standIn = theme::AddLabel(card, "StandIn", theme::Words::Key(standInTerm),
                                              theme::TextStyle::Title, 36, {TEXT_WIDTH, 0});
     standIn.object().SetLocalPosition({0, STAND_IN_Y, 0});
     standIn.color = theme::colour::BERRY_RED;
@@ -83,7 +84,7 @@ void VideoCountdown::Update() {
 
 engine::Object& OpenStoreDialog(engine::Scene& scene, const std::string& product, const std::string& price,
                                 std::function<void(bool paid)> answer) {
-    Card card = OpenCard(scene, STORE_DIALOG, "TestStore/Title", std::move(answer));
+    Card card = OpenCard(scene, STORE_DIALOG, "TestStore/Title", "TestStore/StandIn", std::move(answer));
     engine::Label& text = theme::AddLabel(card.card, "Text", theme::Words::Key("TestStore/Buy"), theme::TextStyle::Body,
                                           48, {TEXT_WIDTH, 200});
     text.object().SetLocalPosition({0, TEXT_Y, 0});
@@ -102,7 +103,7 @@ engine::Object& OpenStoreDialog(engine::Scene& scene, const std::string& product
 }
 
 engine::Object& OpenVideoDialog(engine::Scene& scene, std::function<void(bool watched)> answer) {
-    Card card = OpenCard(scene, VIDEO_DIALOG, "TestVideo/Title", std::move(answer));
+    Card card = OpenCard(scene, VIDEO_DIALOG, "TestVideo/Title", "TestVideo/StandIn", std::move(answer));
     engine::Label& count =
         theme::AddLabel(card.card, "Countdown", theme::Words::Text(""), theme::TextStyle::Title, COUNT_SIZE);
     count.object().SetLocalPosition({0, TEXT_Y, 0});
