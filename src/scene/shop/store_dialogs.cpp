@@ -50,8 +50,8 @@ Card OpenCard(engine::Scene& scene, const char* name, const char* titleTerm, con
     theme::AddLabel(card, "Title", theme::Words::Key(titleTerm), theme::TextStyle::Title, 64, {TEXT_WIDTH, 80})
         .object()
         .SetLocalPosition({0, TITLE_Y, 0});
-    engine::Label& standIn = theme::AddLabel(card, "StandIn", theme::Words::Key(standInTerm),
-                                             theme::TextStyle::Title, 36, {TEXT_WIDTH, 0});
+    engine::Label& standIn =
+        theme::AddLabel(card, "StandIn", theme::Words::Key(standInTerm), theme::TextStyle::Title, 36, {TEXT_WIDTH, 0});
     standIn.object().SetLocalPosition({0, STAND_IN_Y, 0});
     standIn.color = theme::colour::BERRY_RED;
     return {dialog, card, engine::RefTo(behaviour)};
