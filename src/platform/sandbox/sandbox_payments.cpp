@@ -53,9 +53,13 @@ void SandboxPayments::Load() {
         for (const auto& payment : json.at("unfinished"))
             unfinished_.push_back(FromJson(payment));
     } catch (const std::exception& failure) {
-        // Keep the damaged file's payments out of the game, but never overwrite what might be read by hand.
+        // The damaged file is moved aside for a person to read, and the store starts afresh beside it.
         engine::Log::Error("Test store: {} cannot be read: {}", file_.string(), failure.what());
-        file_ += ".damaged";
+        unfinished_.clear();
+        std::filesystem::path aside = file_;
+        aside += ".damaged";
+        std::error_code ignored;
+        std::filesystem::rename(file_, aside, ignored);
     }
 }
 

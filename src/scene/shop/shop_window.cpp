@@ -6,6 +6,7 @@
 
 #include "core/layout/button_animation.h"
 #include "core/player/shop_items.h"
+#include "core/windows/exit_window.h"
 #include "engine/tap_area.h"
 #include "engine/widgets/controls/toggle.h"
 #include "engine/widgets/layout/grid.h"
