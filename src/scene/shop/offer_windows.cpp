@@ -1,5 +1,6 @@
 // The offer popup over the level screen and the offer card on the shop's offer page: the pack's contents in a row
 // of slots, the countdown, the discount badge, and one buy button for gold or one for the store's price.
+#include "core/windows/exit_window.h"
 #include "core/windows/window_animation.h"
 #include "engine/widgets/layout/grid.h"
 #include "scene/shop/shop_templates.h"
@@ -109,6 +110,8 @@ engine::Template OfferPopupTemplate() {
                 look.title = theme::Words::Key("Offer/Title");
                 const theme::WindowParts parts = theme::BuildWindowFrame(root, look);
                 auto& popup = root.Add<shop::OfferPopup>();
+                // The back key leaves the popup as its close button does.
+                root.Add<core::ExitWindow>();
                 AddText(parts.content, "Message", theme::Words::Key("Offer/Message"), theme::TextStyle::Body, 44,
                         {0, POPUP_LOOK.messageY, 0}, {800, 110});
                 AddSlots(parts.content, popup, POPUP_LOOK);
