@@ -70,16 +70,16 @@ void AddBuyButtons(engine::Object& parent, shop::OfferPopup& popup, const Look& 
                     &popup.crossedPriceGoldButtonText},
                    {"MoneyBuyButton", theme::ButtonStyle::Main, &popup.moneyBuyButton, &popup.priceMoneyButtonText,
                     &popup.crossedPriceMoneyButtonText}};
-    for (const auto& spec : buttons) {
+    for (const auto& kind : buttons) {
         engine::Button& button =
-            theme::AddButton(parent, spec.name, spec.style, theme::Words::Text(""), look.buySize, look.priceSize);
+            theme::AddButton(parent, kind.name, kind.style, theme::Words::Text(""), look.buySize, look.priceSize);
         button.object().SetLocalPosition({x, look.buyY, 0});
         auto& buy = button.object().Add<shop::BuyOffer>();
         buy.wndShopGold = shopWindow;
-        *spec.button = button.object().ref();
+        *kind.button = button.object().ref();
         if (auto* price = button.object().FindChild("Label"))
-            *spec.price = engine::Ref<engine::Label>::Of(price->Get<engine::Label>());
-        if (std::string_view(spec.name) == "GoldBuyButton")
+            *kind.price = engine::Ref<engine::Label>::Of(price->Get<engine::Label>());
+        if (std::string_view(kind.name) == "GoldBuyButton")
             AddPicture(button.object(), "GoldIcon", "icon_gold_bonus", {-look.buySize.x / 2 + 50, 8, 0}, {64, 64})
                 .object()
                 .SetDepth(theme::depth::CONTENT_TOP);
@@ -90,7 +90,7 @@ void AddBuyButtons(engine::Object& parent, shop::OfferPopup& popup, const Look& 
         AddPicture(crossed.object(), "Strike", "shop_strike", {}, {look.crossedSize * 3, STRIKE_HEIGHT})
             .object()
             .SetDepth(theme::depth::CONTENT_TOP);
-        *spec.crossed = engine::RefTo(crossed);
+        *kind.crossed = engine::RefTo(crossed);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/player/social_manager.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/static_reset.h"
 #include "online/analytics/devtodev_tarnwick.h"
 #include "platform/key_value_store.h"
 #include "platform/services.h"
@@ -16,6 +17,8 @@ namespace shop {
 namespace {
 
 constexpr const char* AD_DELETE_KEY = "ad_delete";
+
+const engine::StaticReset reset([] { AdManager::Instance = nullptr; });
 
 platform::Ads* Ads() {
     return platform::Services::Current().ads;

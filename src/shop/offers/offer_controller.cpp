@@ -8,9 +8,18 @@
 #include "core/windows/add_window.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/static_reset.h"
 #include "shop/offers/offer_popup.h"
 
 namespace shop {
+namespace {
+
+const engine::StaticReset reset([] {
+    OfferController::Instance = nullptr;
+    OfferController::isOffersTurnedOn = true;
+});
+
+}  // namespace
 
 const std::vector<std::pair<int, int>>& OfferController::progressiveTierScale() {
     static const std::vector<std::pair<int, int>> SCALE{{1, 2}, {2, 3}, {3, 5}, {4, 8}, {5, INT_MAX}};

@@ -7,6 +7,7 @@
 #include "core/roles/offer_prices.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/static_reset.h"
 #include "online/analytics/devtodev_tarnwick.h"
 #include "online/network_api.h"
 #include "platform/key_value_store.h"
@@ -32,6 +33,12 @@ platform::Payments* Payments() {
 int RoundEven(float value) {
     return static_cast<int>(std::nearbyint(value));
 }
+
+/// The prices belong to one run of the game.
+const engine::StaticReset reset([] {
+    Purchaser::allPrices.clear();
+    Purchaser::Instance = nullptr;
+});
 
 }  // namespace
 
