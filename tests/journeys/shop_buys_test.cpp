@@ -37,9 +37,55 @@ class ShopBuys : public ::testing::Test {
         again.Run("wait 4");
         return again.Run("player");
     }
+    /// The shipped first location, played four times over, so that level 40 exists.
+    void FortyLevels() {
+        const char* content = std::getenv("THISTLEDOWN_CONTENT");
+        ASSERT_NE(content, nullptr);
+        std::ifstream shipped(std::filesystem::path(content) / "levels" / "01.json");
+        nlohmann::json location = nlohmann::json::parse(shipped);
+        const nlohmann::json ten = location["levels"];
+        for (int copy = 1; copy < 4; ++copy)
+            for (const auto& level : ten)
+                location["levels"].push_back(level);
+        std::filesystem::create_directories(folder / "levels");
+        std::ofstream(folder / "levels" / "01.json") << location.dump();
+        options.levels = (folder / "levels").string();
+    }
+    /// The pack of the popup that level 40 shows seven seconds in, or "none".
+    static std::string PopupOfLevelForty(Driver& game) {
+        game.Run("level 40");
+        game.Run("wait 8");
+        if (!game.app().scene().Find("OfferPopupWindow(Clone)")) return "none";
+        for (const auto& offer : shop::OfferController::Instance->allOffers)
+            if (offer->countShowSession > 0) return shop::PackName(offer->lastPackShown);
+        return "?";
+    }
+
     std::filesystem::path folder;
     app::Options options;
 };
+
+TEST_F(ShopBuys, AnUnboughtOfferRaisesTheConversionTierOfTheNextRunAndOneShowIsAllOfARun) {
+    FortyLevels();
+    constexpr std::int64_t START = 1'798'761'600;
+    options.now = START;
+    {
+        Driver game(options);
+        game.Run("wait 4");
+        EXPECT_EQ(PopupOfLevelForty(game), "XJoker_1c");
+        ASSERT_TRUE(game.Run("tap CloseButton")["ok"]);
+        game.Run("wait 1");
+        // The next deal of the run shows nothing: each offer shows once a run, and none other holds for a new player.
+        EXPECT_EQ(PopupOfLevelForty(game), "none");
+    }
+    // Two hours later the unbought show counts: tier 2.
+    options.now = START + 7200;
+    {
+        Driver game(options);
+        game.Run("wait 4");
+        EXPECT_EQ(PopupOfLevelForty(game), "XJoker_2c");
+    }
+}
 
 TEST_F(ShopBuys, TheOfferPopupOfLevelFortySellsItsGoldPackAndTheServerAddsItsBoosters) {
     // The shipped first location, played four times over, so that level 40 exists.
