@@ -6,11 +6,13 @@
 #include "core/logging/remote_logger.h"
 #include "core/windows/add_window.h"
 #include "engine/panel.h"
+#include "scene/map/meta_screens.h"
 #include "scene/online_services.h"
 #include "scene/player_store.h"
 #include "scene/screens/shell_screens.h"
 #include "scene/server_client.h"
 #include "scene/shop/shop_scene.h"
+#include "scene/shop/shop_templates.h"
 #include "scene/table/level_screen.h"
 #include "scene/windows/loading_window.h"
 #include "scene/windows/services_message_window.h"
@@ -72,6 +74,10 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
     BuildShellScreens(scene, menuRoot);
     table::Level& level = BuildLevelScreen(root, std::move(levels));
     BuildShop(scene, settings, store, level);
+    MetaWindows windows;
+    windows.buyLife = BuyLifeWindowTemplate();
+    windows.shop = ShopWindowTemplate();
+    BuildMetaScreens(scene, settings, level, windows);
     BuildCloudServicesInit(scene);
 }
 

@@ -90,8 +90,10 @@ LevelObject ReadLevel(const json& node, const std::string& where) {
 SurpriseObject ReadSurprise(const json& node, const std::string& where) {
     const JsonFields f(node, where, {"surprise", "count", "persentEmergence", "countStollenCards"});
     constexpr int PERCENT = 100;
+    // A rule tries at most this many cards; more would only keep a deal busy.
+    constexpr int MAX_TRIALS = 1000;
     return SurpriseObject{.surprise = f.Member<SurpriseCard>("surprise", LAST_SURPRISE_CARD),
-                          .count = f.Int("count", 0),
+                          .count = f.Int("count", 0, MAX_TRIALS),
                           .persentEmergence = f.Int("persentEmergence", 0, PERCENT),
                           .countStollenCards = f.Int("countStollenCards", 0)};
 }
@@ -112,6 +114,9 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& file) {
         root = json::parse(text);
     } catch (const json::parse_error& error) {
         throw LevelFileError(fmt::format("{}: is not JSON: at byte {}", file, error.byte));
+    } catch (const json::exception& error) {
+        // A number too large for a double, say.
+        throw LevelFileError(fmt::format("{}: is not JSON: {}", file, error.what()));
     }
     const JsonFields f(root, file, {"surprises", "levels"});
     LevelFile result;

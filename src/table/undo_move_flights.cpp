@@ -113,6 +113,9 @@ void UndoMove::RestorePileCard(const UndoData& record) {
 void UndoMove::Forget() {
     undoData.erase(std::prev(undoData.end()));
     StatusUndoButton();
+    // A move given back during the continue wait lets play go on, so that running out again counts again.
+    Level& lv = level();
+    if (lv.attempt.stage() == Attempt::Stage::OutOfMoves) lv.VerifyEndLevel();
 }
 
 void UndoMove::FinishedMoveCard() {

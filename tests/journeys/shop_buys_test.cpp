@@ -2,9 +2,7 @@
 // store pack of an offer, full lives, a life video and a magic card; each balance on screen is the server's.
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "core/game/game_manager.h"
 #include "core/player/social_manager.h"
@@ -16,6 +14,7 @@ namespace playtest {
 namespace {
 
 constexpr int START_GOLD = 30;
+constexpr int LEVEL_FORTY_STORY = 8;
 
 class ShopBuys : public ::testing::Test {
   protected:
@@ -37,22 +36,10 @@ class ShopBuys : public ::testing::Test {
         again.Run("wait 4");
         return again.Run("player");
     }
-    /// The shipped first location, played four times over, so that level 40 exists.
-    void FortyLevels() {
-        const char* content = std::getenv("THISTLEDOWN_CONTENT");
-        ASSERT_NE(content, nullptr);
-        std::ifstream shipped(std::filesystem::path(content) / "levels" / "01.json");
-        nlohmann::json location = nlohmann::json::parse(shipped);
-        const nlohmann::json ten = location["levels"];
-        for (int copy = 1; copy < 4; ++copy)
-            for (const auto& level : ten)
-                location["levels"].push_back(level);
-        std::filesystem::create_directories(folder / "levels");
-        std::ofstream(folder / "levels" / "01.json") << location.dump();
-        options.levels = (folder / "levels").string();
-    }
     /// The pack of the popup that level 40 shows seven seconds in, or "none".
     static std::string PopupOfLevelForty(Driver& game) {
+        // The story before level 40 has been read, so that nothing covers the level when the offer comes.
+        core::SocialManager::Instance->story = LEVEL_FORTY_STORY;
         game.Run("level 40");
         game.Run("wait 8");
         if (!game.app().scene().Find("OfferPopupWindow(Clone)")) return "none";
@@ -66,7 +53,6 @@ class ShopBuys : public ::testing::Test {
 };
 
 TEST_F(ShopBuys, AnUnboughtOfferRaisesTheConversionTierOfTheNextRunAndOneShowIsAllOfARun) {
-    FortyLevels();
     constexpr std::int64_t START = 1'798'761'600;
     options.now = START;
     {
@@ -88,25 +74,11 @@ TEST_F(ShopBuys, AnUnboughtOfferRaisesTheConversionTierOfTheNextRunAndOneShowIsA
 }
 
 TEST_F(ShopBuys, TheOfferPopupOfLevelFortySellsItsGoldPackAndTheServerAddsItsBoosters) {
-    // The shipped first location, played four times over, so that level 40 exists.
-    const char* content = std::getenv("THISTLEDOWN_CONTENT");
-    ASSERT_NE(content, nullptr);
-    std::ifstream shipped(std::filesystem::path(content) / "levels" / "01.json");
-    nlohmann::json location = nlohmann::json::parse(shipped);
-    const nlohmann::json ten = location["levels"];
-    for (int copy = 1; copy < 4; ++copy)
-        for (const auto& level : ten)
-            location["levels"].push_back(level);
-    std::filesystem::create_directories(folder / "levels");
-    std::ofstream(folder / "levels" / "01.json") << location.dump();
-    options.levels = (folder / "levels").string();
     nlohmann::json after;
     {
         Driver game(options);
         game.Run("wait 4");
-        Ok(game, "level 40");
-        game.Run("wait 8");
-        ASSERT_NE(game.app().scene().Find("OfferPopupWindow(Clone)"), nullptr);
+        ASSERT_EQ(PopupOfLevelForty(game), "XJoker_1c");
         Ok(game, "tap GoldBuyButton");
         game.Run("wait 2");
         after = game.Run("player");

@@ -93,7 +93,7 @@ std::string Fetch(platform::CurlHttp& web, const std::string& url) {
     return request->text;
 }
 
-TEST(ServerProgram, KeepsAPlayersLoginBuyAndResultAcrossARestart) {
+TEST(ServerProgram, KeepsALoginBuyAndResultAcrossARestartAndHandsThemToASecondDeviceBySocialLogin) {
     const platform::testing::TestCertificate certificate("IP:127.0.0.1");
     const platform::testing::TempFolder data;
     const std::vector<std::string> arguments = {
@@ -125,6 +125,20 @@ TEST(ServerProgram, KeepsAPlayersLoginBuyAndResultAcrossARestart) {
     // The avatar the login named is one of the built-in pictures it serves.
     const std::string avatar = Fetch(web, base + "/images/avatar/" + login->at("avatar"));
     EXPECT_EQ(avatar.substr(0, 4), "\x89PNG");
+
+    // The player signs in to the social network; a second device that signs in as the same person takes the
+    // same account, its gold and its progress.
+    const std::string socialId = "5550001";
+    const auto linked = ReadReply(Fetch(web, api + device.Login("Player", "", "", "Facebook", socialId)));
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->at("uid"), socialId);
+    Device second;
+    const auto other = ReadReply(Fetch(web, api + second.Login("Tablet", "", "", "Facebook", socialId)));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->at("uid"), socialId);
+    EXPECT_EQ(other->at("gold"), "91");
+    EXPECT_EQ(other->at("s9"), "3");
+    EXPECT_EQ(other->at("p9"), "4200");
 }
 
 TEST(ServerProgram, RefusesToStartWithoutItsOptions) {

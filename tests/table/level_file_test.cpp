@@ -169,6 +169,11 @@ TEST(LevelFile, AFaultNamesTheFileTheLevelTheCardAndWhatWasExpected) {
              f["surprises"] = {{{"persentEmergence", 101}}};
          },
          "test.json: surprises[0]: \"persentEmergence\" is 101, expected a whole number from 0 to 100"},
+        {"a count that would keep the deal busy",
+         [](json& f) {
+             f["surprises"] = {{{"surprise", 1}, {"count", 2147483647}}};
+         },
+         "test.json: surprises[0]: \"count\" is 2147483647, expected a whole number from 0 to 1000"},
         {"a surprise out of range",
          [](json& f) {
              f["surprises"] = {{{"surprise", 3}}};
@@ -194,6 +199,13 @@ TEST(LevelFile, TextThatIsNotJsonSaysWhere) {
         ADD_FAILURE() << "loaded";
     } catch (const LevelFileError& error) {
         EXPECT_EQ(std::string(error.what()), "02.json: is not JSON: at byte 13");
+    }
+    // A number beyond a double is a fault of the file too, not of the game.
+    try {
+        ParseLevelFile("1e1301", "03.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const LevelFileError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("03.json: is not JSON: ", 0), 0u) << error.what();
     }
 }
 

@@ -206,5 +206,17 @@ TEST_F(Undo, AnUndoConfirmedAfterTheAttemptEndedTakesNothingBack) {
     EXPECT_FALSE(Slot(1).OnGrid());
 }
 
+TEST_F(Undo, AnUndoDuringTheContinueWaitLetsTheNextRunOutCountAgain) {
+    // The stock's last card, the 9, leaves the 5 on the grid without a move.
+    DealAndSettle({Row({N::Card5Red}, N::Card3Red, {N::Card9Black})});
+    DrawStock();
+    ASSERT_EQ(level().attempt.stage(), Attempt::Stage::OutOfMoves);
+    ASSERT_EQ(manager().numberFailedAttempts(), 1);
+    Confirm();
+    EXPECT_EQ(level().attempt.stage(), Attempt::Stage::Open) << "the 9 is back on the stock";
+    DrawStock();
+    EXPECT_EQ(manager().numberFailedAttempts(), 2) << "a second run-out, however soon";
+}
+
 }  // namespace
 }  // namespace table::testing

@@ -89,6 +89,10 @@ Driver::~Driver() {
     engine::Log::RemoveHandler(logHandler_);
 }
 
+const engine::Assets& Driver::assets() const {
+    return *assets_;
+}
+
 void Driver::Step() {
     app_->Frame(FRAME_SECONDS);
     // A request on a real socket finishes before the next frame.
@@ -279,9 +283,16 @@ json Driver::Shot(const std::string& argument) {
         canvas_->SavePng(file);
         return Ok();
     }
+    // Another window shape shows more of the canvas: a frame that takes no time lays the scene out for it, and
+    // another lays it out again for the driver's own shape.
     platform::desktop::OffscreenCanvas canvas(*assets_, width, height);
-    canvas.Paint(app_->scene().drawList());
+    engine::Scene& scene = app_->scene();
+    scene.SetView(canvas.mapping().View());
+    scene.Frame(0);
+    canvas.Paint(scene.drawList());
     canvas.SavePng(file);
+    scene.SetView(canvas_->mapping().View());
+    scene.Frame(0);
     return Ok();
 }
 

@@ -50,7 +50,8 @@ DataOffer DataOffer::FromJson(std::string_view text) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Unreadable text, or a number too large for a double.
         throw StoreFormatError(fmt::format("not a JSON text: {}", error.what()));
     }
     if (!json.is_object()) throw StoreFormatError(fmt::format("expected a JSON object, found {}", json.type_name()));

@@ -19,6 +19,9 @@ TermTable ParseTermTable(std::string_view json, std::string_view source) {
     } catch (const nlohmann::json::parse_error& error) {
         throw std::runtime_error(
             fmt::format("{}: not JSON at byte {}: expected a map of term to text", source, error.byte));
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error(
+            fmt::format("{}: not JSON ({}): expected a map of term to text", source, error.what()));
     }
     if (!parsed.is_object()) throw std::runtime_error(fmt::format("{}: expected a map of term to text", source));
     TermTable terms;

@@ -30,7 +30,9 @@ bool CanBecomeSurprise(const ItemCard& card) {
 void ApplyRule(std::span<ItemCard> cards, const std::vector<std::size_t>& order, const SurpriseObject& rule,
                const RandomRange& random) {
     int examined = 0;
-    for (int pass = 0; pass < rule.count; ++pass) {
+    for (int pass = 0; pass < rule.count && examined < rule.count; ++pass) {
+        // A pass that finds no card to examine ends the rule: a card that could not be examined never can be.
+        const int before = examined;
         for (const std::size_t i : order) {
             if (examined == rule.count) break;
             ItemCard& card = cards[i];
@@ -41,6 +43,7 @@ void ApplyRule(std::span<ItemCard> cards, const std::vector<std::size_t>& order,
             card.card = NameCard::CardJoker;
             card.value = JOKER_VALUE;
         }
+        if (examined == before) break;
     }
 }
 

@@ -170,6 +170,7 @@ TEST(OfferCounters, ReadFieldsLeftOutAsZeroAndRejectTextsThatAreNotTheirRecord) 
     } cases[] = {
         {"", "not a JSON text"},
         {"{\"countShowConversion\":1", "not a JSON text"},
+        {R"({"countShowConversion":1e1301})", "not a JSON text"},
         {"[1,2]", "expected a JSON object, found array"},
         {R"({"countShowConversion":"3"})", "countShowConversion: expected a 32-bit whole number"},
         {R"({"timeLastBought":1.5})", "timeLastBought: expected a 32-bit whole number"},

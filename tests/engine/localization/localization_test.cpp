@@ -62,6 +62,7 @@ TEST_F(Localizing, ABrokenFileIsNamedAndNothingOfTheFolderIsTaken) {
     EXPECT_TRUE(texts.knownLanguages().empty());
     EXPECT_THROW(ParseTermTable("[1, 2]", "list.json"), std::runtime_error);
     EXPECT_THROW(ParseTermTable("{\"a\":", "cut.json"), std::runtime_error);
+    EXPECT_THROW(ParseTermTable("{\"a\": 1e1301}", "huge.json"), std::runtime_error);
 }
 
 TEST_F(Localizing, TheStoreKeepsItsOwnLanguageApartFromTheInterfaces) {

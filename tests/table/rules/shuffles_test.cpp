@@ -145,6 +145,16 @@ TEST(SurprisePlacement, MoreThanThereAreTurnsEveryEligibleCard) {
     EXPECT_EQ(Surprises(cards, SurpriseCard::Steal), 9);
 }
 
+TEST(SurprisePlacement, AHugeCountEndsOnceNoCardIsLeftToTry) {
+    // Every eligible card turns in the first pass; the rule must not go on passing over the rest for ever.
+    const std::vector<PackObject> packs{
+        Rules({{.surprise = SurpriseCard::Mix, .count = 2147483647, .persentEmergence = 100, .countStollenCards = 0}})};
+    std::vector<ItemCard> cards = Table();
+    platform::Random random(5);
+    PlaceSurprises(cards, packs, 0, RangeOf(random));
+    EXPECT_EQ(Surprises(cards, SurpriseCard::Mix), 9);
+}
+
 TEST(EnemyMix, PlainGridCardsSwapFaceAndValueAndNothingElseMoves) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
