@@ -8,14 +8,16 @@
 #include "engine/panel.h"
 #include "scene/flow/level_flow.h"
 #include "scene/map/meta_screens.h"
-#include "scene/meta/meta_game.h"
 #include "scene/meta/daily_task_scene.h"
+#include "scene/meta/meta_game.h"
 #include "scene/meta/story_scene.h"
 #include "scene/meta/wheel_scene.h"
 #include "scene/online_services.h"
 #include "scene/player_store.h"
 #include "scene/screens/shell_screens.h"
 #include "scene/server_client.h"
+#include "scene/shop/shop_scene.h"
+#include "scene/shop/shop_templates.h"
 #include "scene/table/level_screen.h"
 #include "scene/windows/loading_window.h"
 #include "scene/windows/services_message_window.h"
@@ -77,9 +79,13 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
     BuildServerClient(scene, settings, store);
     BuildShellScreens(scene, menuRoot);
     table::Level& level = BuildLevelScreen(root, std::move(levels));
+    BuildShop(scene, settings, store, level);
     // The level flow's windows, the map's and the daily task's open one another: the start window first, which
     // the daily task's window leads to, then the flow that the task's window follows.
     OutsideWindows outside;
+    outside.shopGold = ShopWindowTemplate();
+    outside.buyMagicCard = BuyMagicCardWindowTemplate();
+    outside.buyLife = BuyLifeWindowTemplate();
     FlowWindows early;
     early.outside = outside;
     early.magicHelp = MagicHelpWindow();
