@@ -141,7 +141,7 @@ TEST_F(FlowJourney, MagicCardsChosenABoosterBoughtAWinCountedAndNextAllAgreeWith
     Run("tap NextButton");
     Run("wait 1.5");
     ASSERT_TRUE(Shown("StartLevelWindow(Clone)"));
-    EXPECT_EQ(Text("InfoStartDescription"), "Free every fairy hidden under the cards.");
+    EXPECT_EQ(Text("InfoStartDescription"), engine::LocalizationStore::Instance().GetTermTranslation("Store/Target1"));
 
     Run("tap Magic0");
     Run("tap Magic1");
