@@ -5,7 +5,7 @@
 
 namespace scene {
 
-void BuildLevelFlow(table::Level& level, const OutsideWindows& outside) {
+FlowWindows BuildLevelFlow(table::Level& level, const OutsideWindows& outside) {
     FillBoosterButtons(level, outside);
     AddHelpStars(level);
     FlowWindows windows;
@@ -17,6 +17,7 @@ void BuildLevelFlow(table::Level& level, const OutsideWindows& outside) {
     level.wndWinner = WinWindow(windows);
     level.wndLose = LoseWindow(windows);
     level.wndContinue = ContinueWindow(windows);
+    return windows;
 }
 
 }  // namespace scene

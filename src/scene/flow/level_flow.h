@@ -22,8 +22,9 @@ struct FlowWindows {
     OutsideWindows outside;
 };
 
-/// Puts the level flow on the built level screen and gives it its window templates.
-void BuildLevelFlow(table::Level& level, const OutsideWindows& outside = {});
+/// Puts the level flow on the built level screen and gives it its window templates. The templates come back, so
+/// that the map's level buttons open the same start window.
+FlowWindows BuildLevelFlow(table::Level& level, const OutsideWindows& outside = {});
 
 /// Each window's template, as the level screen and the other windows hold them.
 engine::Template ScoreCountWindow();
