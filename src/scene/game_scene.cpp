@@ -70,7 +70,7 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
     store.analytics = engine::RefTo<core::Analytics>(analytics);
     BuildServerClient(scene, settings, store);
     BuildShellScreens(scene, menuRoot);
-    BuildLevelFlow(BuildLevelScreen(root, std::move(levels)));
+    BuildLevelFlow(BuildLevelScreen(root, std::move(levels)), settings);
     BuildCloudServicesInit(scene);
 }
 
