@@ -90,7 +90,7 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
     early.outside = outside;
     early.magicHelp = MagicHelpWindow();
     outside.dailyTask = DailyTaskWindowTemplate(StartLevelWindow(early), outside.buyLife);
-    const FlowWindows flow = BuildLevelFlow(level, outside);
+    const FlowWindows flow = BuildLevelFlow(level, settings, outside);
     MetaWindows metaWindows;
     metaWindows.startLevel = flow.startLevel;
     metaWindows.buyLife = outside.buyLife;

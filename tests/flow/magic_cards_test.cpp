@@ -85,6 +85,7 @@ TEST_F(MagicCards, AnOwnedCardIsUsedAtOnceAndTakesOneFailureOff) {
     EXPECT_EQ(Failures(), -1);
     EXPECT_EQ(counters().next_card, 1);
     EXPECT_EQ(SpriteOf(CardObject(2)), CardObject(2).name() + "_") << "the stock shows its faces";
+    EXPECT_TRUE(MagicButton(1).tick->activeSelf()) << "the active mark shows at once";
     // Active already: a second tap applies nothing.
     Tap(MagicButton(1).object().name());
     EXPECT_TRUE(Requests().empty());

@@ -32,6 +32,10 @@ constexpr const char* LEVEL = R"({"progress1Star":500,"progress2Star":1000,"prog
 /// The 5 on the grid fits neither the 3 on the pile nor the 9 of the stock: the moves run out at once.
 constexpr const char* STUCK_LEVEL = R"({"progress1Star":500,"progress2Star":1000,"progress3Star":2000,"cards":[
  {"card":3,"row":3,"column":9,"under":3},{"card":1,"status":3},{"card":20,"status":1}]})";
+/// Level 5 is shuffled; with every card but the pile a joker, the card over the fairy fits whatever the shuffle.
+constexpr const char* SHUFFLED_LEVEL = R"({"progress1Star":500,"progress2Star":1000,"progress3Star":2000,"cards":[
+ {"card":26,"row":3,"column":5,"under":2,"layer":1},{"card":0,"status":3},{"card":26,"status":1},{"card":26,"status":1}]})";
+constexpr int SHUFFLED = 5;
 constexpr int LEVELS = 8;
 constexpr int STUCK = LEVELS + 1;
 constexpr int CONTINUE_PRICE = 9;
@@ -69,7 +73,7 @@ class FlowJourney : public ::testing::Test {
         std::filesystem::create_directories(folder_ / "levels");
         std::string levels = R"({"surprises":[],"levels":[)";
         for (int i = 0; i < LEVELS; ++i)
-            levels += std::string(i ? "," : "") + LEVEL;
+            levels += std::string(i ? "," : "") + (i + 1 == SHUFFLED ? SHUFFLED_LEVEL : LEVEL);
         std::ofstream(folder_ / "levels" / "01.json") << levels << "," << STUCK_LEVEL << "]}";
         options_.data = (folder_ / "data").string();
         options_.levels = (folder_ / "levels").string();
@@ -151,7 +155,7 @@ TEST_F(FlowJourney, MagicCardsChosenABoosterBoughtAWinCountedAndNextAllAgreeWith
     Run("tap NextButton");
     Run("wait 1.5");
     ASSERT_TRUE(Shown("StartLevelWindow(Clone)"));
-    EXPECT_EQ(Text("InfoStartDescription"), "Free every fairy.");
+    EXPECT_EQ(Text("InfoStartDescription"), engine::LocalizationStore::Instance().GetTermTranslation("Store/Target1"));
 
     Run("tap Magic0");
     Run("tap Magic1");
@@ -193,6 +197,23 @@ TEST_F(FlowJourney, AContinueBoughtWhenTheMovesRunOutGivesItsCardsAndPlayGoesOn)
     EXPECT_EQ(Player()["gold"], gold - CONTINUE_PRICE);
     EXPECT_EQ(Player()["life"], 5) << "no life is spent while play goes on";
     EXPECT_FALSE(Shown("LoseLevelWindow(Clone)"));
+}
+
+TEST_F(FlowJourney, AWinOfLevelFiveAsksForARatingAndTheWinWindowFollows) {
+    Start(false);
+    // Level 5 opens the first story of the seashore unless it has been read.
+    core::SocialManager::Instance->story = 1;
+    Run("level " + std::to_string(SHUFFLED));
+    Run("wait 1.5");
+    Run("card 0");
+    Run("wait 1.2");
+    Run("tap SkipArea");
+    Run("wait 2.5");
+    EXPECT_TRUE(Shown("RateUsWindow(Clone)"));
+    EXPECT_FALSE(Shown("WinnerLevelWindow(Clone)"));
+    Run("tap LaterButton");
+    Run("wait 1.5");
+    EXPECT_TRUE(Shown("WinnerLevelWindow(Clone)"));
 }
 
 TEST_F(FlowJourney, TheLoseWindowsRetryDealsTheLevelAgainAndItsBackKeyLeaves) {
