@@ -11,6 +11,7 @@
 #include "engine/localization/localization.h"
 #include "engine/scene.h"
 #include "engine/widgets/drawing/label.h"
+#include "table/level.h"
 #include "table/message_activate.h"
 #include "tools/playtest/driver.h"
 
@@ -158,6 +159,32 @@ TEST_F(LevelJourney, EveryTextOfTheScreenItsExitWindowAndItsBubbleFitsItsBoxInEa
             }
         Run("tap PlayOnButton");
         Run("wait 0.6");
+    }
+}
+
+TEST_F(LevelJourney, EachPlaceShowsItsOwnBackgroundFromDawnToNightTenLevelsToEachLight) {
+    Deal(1);
+    const table::Level* level = driver_->app().scene().FindOfType<table::Level>();
+    ASSERT_NE(level, nullptr);
+    const struct {
+        int level;
+        const char* background;
+    } cases[] = {{1, "level_shore_1"},    {10, "level_shore_1"},    {11, "level_shore_2"},  {50, "level_shore_5"},
+                 {51, "level_meadow_1"},  {150, "level_orchard_5"}, {201, "level_marsh_1"}, {333, "level_lavender_4"},
+                 {449, "level_hollow_5"}, {500, "level_clouds_5"}};
+    const auto& backgrounds = level->fonesArray.fones;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        const auto tens = static_cast<std::size_t>((c.level - 1) / 10);
+        ASSERT_LT(tens, backgrounds.size());
+        EXPECT_EQ(backgrounds[tens], c.background);
+    }
+    for (const std::string& background : backgrounds) {
+        SCOPED_TRACE(background);
+        const auto picture = driver_->assets().Sprite(background);
+        ASSERT_TRUE(picture) << "no such picture";
+        EXPECT_EQ(picture->size.x, 1152);
+        EXPECT_EQ(picture->size.y, 2048);
     }
 }
 

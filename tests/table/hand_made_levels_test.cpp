@@ -81,8 +81,10 @@ TEST(HandMadeLevels, TheFirstFourAreHardToLose) {
 }
 
 TEST(HandMadeLevels, EachCanBeWonAsDealt) {
-    for (std::size_t index = 0; index < Shipped().Levels.size(); ++index) {
-        SCOPED_TRACE(index + 1);
+    // The first four and the tutorial levels are played as laid; later levels shuffle their faces at each deal.
+    for (const std::size_t number : {1, 2, 3, 4, 6, 7, 8, 12, 15, 21, 26, 34, 39}) {
+        const std::size_t index = number - 1;
+        SCOPED_TRACE(number);
         std::set<std::string> seen;
         EXPECT_TRUE(CanBeWon(TablePlayer(Shipped().Levels[index]), seen));
     }

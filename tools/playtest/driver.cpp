@@ -89,6 +89,10 @@ Driver::~Driver() {
     engine::Log::RemoveHandler(logHandler_);
 }
 
+const engine::Assets& Driver::assets() const {
+    return *assets_;
+}
+
 void Driver::Step() {
     app_->Frame(FRAME_SECONDS);
     // A request on a real socket finishes before the next frame.

@@ -35,6 +35,8 @@ class Driver {
         return Run(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     app::App& app() { return *app_; }
+    /// The baked pictures' sizes and the fonts' metrics that the game is drawn with.
+    const engine::Assets& assets() const;
 
     /// One frame of 1/60 s; a request on a real socket finishes before the next frame.
     void Step();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "core/player/social_manager.h"
 #include "engine/panel.h"
 #include "engine/widgets/animation/floating_text.h"
@@ -32,6 +34,10 @@ constexpr float COLLECT_SECONDS = 0.25f;
 /// Tens of levels per background: one drawing of a place from dawn to night covers its fifty levels.
 constexpr int BACKGROUNDS = core::SocialManager::LEVEL_COUNT / 10;
 constexpr int TIMES_OF_DAY = 5;
+/// The stem of each place's level backgrounds, in the order of the places.
+constexpr const char* PLACE_PICTURES[] = {"shore", "meadow",   "orchard", "birch",  "marsh",
+                                          "pass",  "lavender", "snow",    "hollow", "clouds"};
+static_assert(std::ssize(PLACE_PICTURES) * TIMES_OF_DAY == BACKGROUNDS);
 constexpr float FLOATING_POINTS_SIZE = 64;
 
 engine::Template FloatingPointsTemplate() {
@@ -89,9 +95,10 @@ void FillGeometry(table::Level& level) {
 }
 
 void FillBackgrounds(table::Level& level) {
-    // The seashore's drawing, dawn to night, stands for every place until each has its own.
+    // Each place's fifty levels pass through one drawing of it from dawn to night, ten levels to each light.
     for (int tens = 0; tens < BACKGROUNDS; ++tens)
-        level.fonesArray.fones.push_back(fmt::format("level_shore_{}", tens % TIMES_OF_DAY + 1));
+        level.fonesArray.fones.push_back(
+            fmt::format("level_{}_{}", PLACE_PICTURES[tens / TIMES_OF_DAY], tens % TIMES_OF_DAY + 1));
 }
 
 }  // namespace

@@ -147,8 +147,8 @@ TEST(SurprisePlacement, MoreThanThereAreTurnsEveryEligibleCard) {
 
 TEST(SurprisePlacement, AHugeCountEndsOnceNoCardIsLeftToTry) {
     // Every eligible card turns in the first pass; the rule must not go on passing over the rest for ever.
-    const std::vector<PackObject> packs{Rules(
-        {{.surprise = SurpriseCard::Mix, .count = 2147483647, .persentEmergence = 100, .countStollenCards = 0}})};
+    const std::vector<PackObject> packs{
+        Rules({{.surprise = SurpriseCard::Mix, .count = 2147483647, .persentEmergence = 100, .countStollenCards = 0}})};
     std::vector<ItemCard> cards = Table();
     platform::Random random(5);
     PlaceSurprises(cards, packs, 0, RangeOf(random));
