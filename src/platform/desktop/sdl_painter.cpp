@@ -48,55 +48,182 @@ SDL_FRect Snap(const SDL_FRect& rect) {
 double ScreenAngle(float degrees) {
     return -static_cast<double>(degrees);
 }
+
+/// A changed part larger than this share of the target is painted as a whole.
+constexpr long long MOST_PARTIAL_SHARE_PERCENT = 60;
+constexpr long long PERCENT = 100;
+/// Pixels around a command that its filtering and rounding to whole pixels may still touch.
+constexpr int BOUNDS_MARGIN = 2;
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+/// The whole pixels of a rectangle turned any way about its centre, with the margin.
+SDL_Rect Reach(const SDL_FRect& rect, bool turned) {
+    const float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
+    const float halfW = turned ? std::hypot(rect.w, rect.h) / 2 : rect.w / 2;
+    const float halfH = turned ? halfW : rect.h / 2;
+    const int left = static_cast<int>(std::floor(cx - halfW)) - BOUNDS_MARGIN;
+    const int top = static_cast<int>(std::floor(cy - halfH)) - BOUNDS_MARGIN;
+    return {left, top, static_cast<int>(std::ceil(cx + halfW)) + BOUNDS_MARGIN - left,
+            static_cast<int>(std::ceil(cy + halfH)) + BOUNDS_MARGIN - top};
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer& renderer, const BakedAssets& assets)
-    : renderer_(renderer), assets_(assets), sprites_(renderer, assets), texts_(renderer, assets.fonts()) {}
+    : renderer_(renderer), assets_(assets), sprites_(renderer, assets), texts_(renderer, assets.fonts()) {
+    SDL_RendererInfo info{};
+    // A GPU's back buffer holds nothing certain after it is presented; the software renderer's target keeps it.
+    keepsPixels_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlPainter::Reset() {
     sprites_.Clear();
     texts_.Clear();
+    painted_.reset();
+}
+
+namespace {
+
+TextKey KeyOf(const engine::DrawCommand& command, float scale) {
+    const int outline = command.outline.a > 0 ? static_cast<int>(std::lround(command.outlineWidth * scale)) : 0;
+    return {command.font,
+            static_cast<int>(std::lround(command.size.y * scale)),
+            command.text,
+            Rgb(command.color),
+            outline > 0 ? Rgb(command.outline) : 0,
+            outline};
+}
+
+}  // namespace
+
+SDL_Rect SdlPainter::Bounds(const engine::DrawCommand& command, const CanvasMapping& mapping) {
+    if (command.kind != engine::DrawCommand::Kind::Text) return Reach(Target(command, mapping), command.rotation != 0);
+    const TextImage* line = texts_.Get(KeyOf(command, mapping.scale()));
+    if (!line) return {};
+    const engine::Vec2 centre = mapping.ToPixel(command.centre);
+    SDL_FRect box{centre.x - line->anchorX, centre.y - line->anchorY, 0, 0};
+    for (const TextPiece& piece : line->pieces) {
+        box.w = std::max(box.w, piece.at.x + piece.at.w);
+        box.h = std::max(box.h, piece.at.y + piece.at.h);
+    }
+    if (command.rotation == 0) return Reach(box, false);
+    // A turned line turns about the command's centre, which lies inside its box: the box's diagonal reaches it all.
+    const float reach = std::hypot(box.w, box.h);
+    return Reach({centre.x - reach, centre.y - reach, 2 * reach, 2 * reach}, false);
+}
+
+std::optional<SDL_Rect> SdlPainter::Changed(const engine::DrawList& list, const CanvasMapping& mapping) {
+    const engine::DrawList& before = painted_->list;
+    // What lies before the first difference and after the last one is the same; between them, commands are
+    // compared one for one where as many went as came, else all of them count.
+    std::size_t same = 0;
+    while (same < before.size() && same < list.size() && before[same] == list[same])
+        ++same;
+    std::size_t endBefore = before.size(), endNow = list.size();
+    while (endBefore > same && endNow > same && before[endBefore - 1] == list[endNow - 1]) {
+        --endBefore;
+        --endNow;
+    }
+    std::optional<SDL_Rect> changed;
+    const auto add = [&](const engine::DrawCommand& command) {
+        const SDL_Rect bounds = Bounds(command, mapping);
+        if (bounds.w > 0 && bounds.h > 0) changed = changed ? Union(*changed, bounds) : bounds;
+    };
+    const bool paired = endBefore - same == endNow - same;
+    for (std::size_t i = same; i < endBefore; ++i)
+        if (!paired || before[i] != list[same + (i - same)]) add(before[i]);
+    for (std::size_t i = same; i < endNow; ++i)
+        if (!paired || before[same + (i - same)] != list[i]) add(list[i]);
+    if (!changed) return std::nullopt;
+    const SDL_Rect whole{0, 0, mapping.pixelWidth(), mapping.pixelHeight()};
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&*changed, &whole, &inside)) return std::nullopt;
+    return inside;
 }
 
 void SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mapping) {
-    SDL_RenderSetClipRect(&renderer_, nullptr);
+    const long long pixels = static_cast<long long>(mapping.pixelWidth()) * mapping.pixelHeight();
+    const bool sameTarget = painted_ && painted_->width == mapping.pixelWidth() &&
+                            painted_->height == mapping.pixelHeight() && painted_->scale == mapping.scale() &&
+                            painted_->origin == mapping.ToPixel({});
+    std::optional<SDL_Rect> area;
+    if (keepsPixels_ && sameTarget) {
+        area = Changed(list, mapping);
+        if (!area) {
+            // Nothing to paint; the textures are kept in use all the same.
+            lastPaintedPixels_ = 0;
+            PaintAll(list, mapping, SDL_Rect{0, 0, 0, 0});
+            return;
+        }
+        if (static_cast<long long>(area->w) * area->h * PERCENT > pixels * MOST_PARTIAL_SHARE_PERCENT) area.reset();
+    }
+    lastPaintedPixels_ = area ? static_cast<long long>(area->w) * area->h : pixels;
+    PaintAll(list, mapping, area);
+    painted_ = Painted{list, mapping.pixelWidth(), mapping.pixelHeight(), mapping.scale(), mapping.ToPixel({})};
+}
+
+void SdlPainter::PaintAll(const engine::DrawList& list, const CanvasMapping& mapping,
+                          const std::optional<SDL_Rect>& area) {
+    area_ = area;
+    SDL_RenderSetClipRect(&renderer_, area ? &*area : nullptr);
     clipping_ = false;
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&renderer_, Byte(BACKDROP.r), Byte(BACKDROP.g), Byte(BACKDROP.b), SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&renderer_);
+    if (!area)
+        SDL_RenderClear(&renderer_);
+    else if (area->w > 0 && area->h > 0)
+        SDL_RenderFillRect(&renderer_, &*area);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     for (const engine::DrawCommand& command : list) {
         if (command.color.a <= 0 && !(command.kind == engine::DrawCommand::Kind::Text && command.outline.a > 0))
             continue;
-        Clip(command, mapping);
+        bool draw = true;
+        if (area) {
+            const SDL_Rect bounds = Bounds(command, mapping);
+            draw = SDL_HasIntersection(&bounds, &*area) == SDL_TRUE;
+        }
+        if (draw) Clip(command, mapping);
         switch (command.kind) {
             case engine::DrawCommand::Kind::Sprite:
-                DrawSprite(command, mapping);
+                DrawSprite(command, mapping, draw);
                 break;
             case engine::DrawCommand::Kind::Fill:
-                DrawFill(command, mapping);
+                if (draw) DrawFill(command, mapping);
                 break;
             case engine::DrawCommand::Kind::Text:
-                DrawText(command, mapping);
+                DrawText(command, mapping, draw);
                 break;
         }
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
     clipping_ = false;
+    area_.reset();
     sprites_.EndPaint(SDL_GetTicks64());
     texts_.EndPaint();
 }
 
 void SdlPainter::Clip(const engine::DrawCommand& command, const CanvasMapping& mapping) {
-    if (!command.clipped) {
+    if (!command.clipped && !area_) {
         if (clipping_) SDL_RenderSetClipRect(&renderer_, nullptr);
         clipping_ = false;
         return;
     }
-    const PixelRect area = mapping.ToPixels(command.clip);
-    const int left = static_cast<int>(std::floor(area.x)), top = static_cast<int>(std::floor(area.y));
-    const SDL_Rect clip{left, top, static_cast<int>(std::ceil(area.x + area.w)) - left,
-                        static_cast<int>(std::ceil(area.y + area.h)) - top};
+    SDL_Rect clip{};
+    if (command.clipped) {
+        const PixelRect area = mapping.ToPixels(command.clip);
+        const int left = static_cast<int>(std::floor(area.x)), top = static_cast<int>(std::floor(area.y));
+        clip = {left, top, static_cast<int>(std::ceil(area.x + area.w)) - left,
+                static_cast<int>(std::ceil(area.y + area.h)) - top};
+        // An empty cut leaves a rectangle of no pixels, which clips everything away.
+        if (area_ && !SDL_IntersectRect(&clip, &*area_, &clip)) clip = {area_->x, area_->y, 0, 0};
+    } else {
+        clip = *area_;
+    }
     if (clipping_ && SDL_RectEquals(&clip, &clip_)) return;
     clip_ = clip;
     clipping_ = true;
@@ -112,7 +239,7 @@ void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FR
                           flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping) {
+void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping, bool draw) {
     SDL_FRect target = Target(command, mapping);
     if (target.w < 1 && target.h < 1) return;
     if (!MayShow(target, mapping)) return;
@@ -122,7 +249,7 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
                              ? sprites_.AtWindowScale(command.image, mapping.scale())
                              : sprites_.AtSize(command.image, mapping.scale(), static_cast<int>(std::lround(target.w)),
                                                static_cast<int>(std::lround(target.h)));
-    if (!picture) return;
+    if (!picture || !draw) return;
     SDL_SetTextureColorMod(picture->texture, Byte(command.color.r), Byte(command.color.g), Byte(command.color.b));
     SDL_SetTextureAlphaMod(picture->texture, Byte(command.color.a));
     SDL_SetTextureBlendMode(picture->texture,
@@ -193,17 +320,9 @@ void SdlPainter::DrawFill(const engine::DrawCommand& command, const CanvasMappin
                        static_cast<int>(TRIANGLES.size()));
 }
 
-void SdlPainter::DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping) {
-    const float s = mapping.scale();
-    const int outline = command.outline.a > 0 ? static_cast<int>(std::lround(command.outlineWidth * s)) : 0;
-    const TextKey key{command.font,
-                      static_cast<int>(std::lround(command.size.y * s)),
-                      command.text,
-                      Rgb(command.color),
-                      outline > 0 ? Rgb(command.outline) : 0,
-                      outline};
-    const TextImage* line = texts_.Get(key);
-    if (!line) return;
+void SdlPainter::DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping, bool draw) {
+    const TextImage* line = texts_.Get(KeyOf(command, mapping.scale()));
+    if (!line || !draw) return;
     const engine::Vec2 centre = mapping.ToPixel(command.centre);
     const double angle = ScreenAngle(command.rotation);
     // Whole pixels keep upright glyphs sharp.

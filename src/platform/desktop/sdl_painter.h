@@ -4,6 +4,8 @@
 /// centre: across by its width, and up and down by the middle of its main face's line.
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/draw_list.h"
 #include "platform/desktop/baked_assets.h"
 #include "platform/desktop/canvas_mapping.h"
@@ -19,19 +21,37 @@ class SdlPainter {
   public:
     SdlPainter(SDL_Renderer& renderer, const BakedAssets& assets);
 
-    /// Clears the target and paints the list over it; presenting is the caller's.
+    /// Paints the list; presenting is the caller's. On a target that keeps its pixels (the software renderer's),
+    /// only the part where the list differs from the one painted last is cleared and painted again.
     void Paint(const engine::DrawList& list, const CanvasMapping& mapping);
+    /// The next painting clears and paints the whole target, as after it was resized or uncovered.
+    void RepaintAll() { painted_.reset(); }
     /// Forgets every texture, as after the renderer lost them.
     void Reset();
+    /// Pixels that the last painting painted again, all of the target's when it painted everything.
+    long long lastPaintedPixels() const { return lastPaintedPixels_; }
 
     const SpriteTextures& sprites() const { return sprites_; }
     const TextTextures& texts() const { return texts_; }
 
   private:
+    /// The last painting, for the next one to compare with.
+    struct Painted {
+        engine::DrawList list;
+        int width = 0, height = 0;
+        float scale = 0;
+        engine::Vec2 origin;
+    };
+    /// The pixels where `list` differs from what was painted last; none when nothing differs.
+    std::optional<SDL_Rect> Changed(const engine::DrawList& list, const CanvasMapping& mapping);
+    /// The pixels that a command may touch.
+    SDL_Rect Bounds(const engine::DrawCommand& command, const CanvasMapping& mapping);
+    void PaintAll(const engine::DrawList& list, const CanvasMapping& mapping, const std::optional<SDL_Rect>& area);
     void Clip(const engine::DrawCommand& command, const CanvasMapping& mapping);
-    void DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping);
+    /// Each draws the command, or with `draw` false only keeps its textures in use, as if it had been drawn.
+    void DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping, bool draw = true);
     void DrawFill(const engine::DrawCommand& command, const CanvasMapping& mapping);
-    void DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping);
+    void DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping, bool draw = true);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, double angle,
               const SDL_FPoint& pivot, bool flip);
 
@@ -41,6 +61,12 @@ class SdlPainter {
     TextTextures texts_;
     bool clipping_ = false;
     SDL_Rect clip_{};
+    /// The target keeps its pixels from one painting to the next.
+    bool keepsPixels_ = false;
+    std::optional<Painted> painted_;
+    /// The part being painted again, which every command's clip is cut to.
+    std::optional<SDL_Rect> area_;
+    long long lastPaintedPixels_ = 0;
 };
 
 }  // namespace platform::desktop
