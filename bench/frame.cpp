@@ -112,6 +112,9 @@ Report Frame(const Arguments& arguments) {
     report.Add("frame_max_ms", Percentile(frames, 1), "ms");
     report.Add("paint_p99_ms", Percentile(paints, 0.99), "ms");
     report.AtMost("deal_ms", Percentile(deals, 1), "ms", MOST_OPENING_MS);
+    // The first deal reads and scales every card face it shows; a deal again finds them made.
+    report.Add("first_deal_ms", deals.front(), "ms");
+    if (deals.size() > 1) report.Add("deal_again_ms", Percentile({deals.begin() + 1, deals.end()}, 1), "ms");
     session.Run(SETTLE);
     TimeOpenings(session, painter, OpenedFrom::Table, report);
     report.Note(

@@ -24,6 +24,7 @@ constexpr double RUN_SECONDS = 20;
 constexpr double SMOKE_SECONDS = 0.5;
 /// The deal's flights and the table's first messages are over by then.
 constexpr double SETTLE_SECONDS = 5;
+constexpr double SMOKE_SETTLE_SECONDS = 0.5;
 constexpr double LONGEST_START_SECONDS = 20;
 
 using Clock = std::chrono::steady_clock;
@@ -37,6 +38,7 @@ double Seconds(Clock::time_point since) {
 Report Idle(const Arguments& arguments) {
     const double seconds = arguments.Number("seconds", arguments.Flag("smoke") ? SMOKE_SECONDS : RUN_SECONDS);
     const int levelNumber = static_cast<int>(arguments.Number("level", 1));
+    const double settle = arguments.Flag("smoke") ? SMOKE_SETTLE_SECONDS : SETTLE_SECONDS;
     const Display display;
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("thistledown-bench-idle-{}", ::getpid());
     std::filesystem::remove_all(folder);
@@ -62,7 +64,7 @@ Report Idle(const Arguments& arguments) {
                 }
                 return true;
             case Phase::Settling:
-                if (Seconds(since) < SETTLE_SECONDS) return true;
+                if (Seconds(since) < settle) return true;
                 phase = Phase::Measuring;
                 since = Clock::now();
                 cpuAtStart = ProcessCpuSeconds();

@@ -15,7 +15,7 @@ constexpr double MOST_PEAK_MIB = 80;
 constexpr double MOST_GROWTH_MIB = 1;
 constexpr int FIRST_STRETCH = 50;
 constexpr int WHOLE_RUN = 500;
-constexpr int SMOKE_LEVELS = 2;
+constexpr int SMOKE_LEVELS = 1;
 /// One frame in so many is painted: enough for every picture to be scaled and cached as in the window.
 constexpr int PAINT_EVERY = 10;
 

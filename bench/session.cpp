@@ -83,6 +83,8 @@ int Session::Play(int number, const std::function<void()>& afterFrame) {
         for (int i = 0; i * FRAME_SECONDS < SETTLE_SECONDS; ++i)
             frame();
     }
+    // The driver keeps the log's lines until they are asked for; a player's game keeps none.
+    Run("log");
     return frames;
 }
 
