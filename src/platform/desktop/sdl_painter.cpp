@@ -54,6 +54,8 @@ constexpr long long MOST_PARTIAL_SHARE_PERCENT = 60;
 constexpr long long PERCENT = 100;
 /// Pixels around a command that its filtering and rounding to whole pixels may still touch.
 constexpr int BOUNDS_MARGIN = 2;
+/// More separate changed parts than this are painted as the one rectangle around them all.
+constexpr std::size_t MOST_PARTS = 6;
 
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect both{};
@@ -117,7 +119,7 @@ SDL_Rect SdlPainter::Bounds(const engine::DrawCommand& command, const CanvasMapp
     return Reach({centre.x - reach, centre.y - reach, 2 * reach, 2 * reach}, false);
 }
 
-std::optional<SDL_Rect> SdlPainter::Changed(const engine::DrawList& list, const CanvasMapping& mapping) {
+std::vector<SDL_Rect> SdlPainter::Changed(const engine::DrawList& list, const CanvasMapping& mapping) {
     const engine::DrawList& before = painted_->list;
     // What lies before the first difference and after the last one is the same; between them, commands are
     // compared one for one where as many went as came, else all of them count.
@@ -129,21 +131,36 @@ std::optional<SDL_Rect> SdlPainter::Changed(const engine::DrawList& list, const 
         --endBefore;
         --endNow;
     }
-    std::optional<SDL_Rect> changed;
+    const SDL_Rect whole{0, 0, mapping.pixelWidth(), mapping.pixelHeight()};
+    std::vector<SDL_Rect> areas;
     const auto add = [&](const engine::DrawCommand& command) {
-        const SDL_Rect bounds = Bounds(command, mapping);
-        if (bounds.w > 0 && bounds.h > 0) changed = changed ? Union(*changed, bounds) : bounds;
+        SDL_Rect bounds = Bounds(command, mapping);
+        if (!SDL_IntersectRect(&bounds, &whole, &bounds)) return;
+        // Parts that touch become one, so that every pixel is painted in one part only.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (auto it = areas.begin(); it != areas.end(); ++it)
+                if (SDL_HasIntersection(&*it, &bounds)) {
+                    bounds = Union(*it, bounds);
+                    areas.erase(it);
+                    merged = true;
+                    break;
+                }
+        }
+        areas.push_back(bounds);
+        if (areas.size() > MOST_PARTS) {
+            SDL_Rect all = areas.front();
+            for (const SDL_Rect& area : areas)
+                all = Union(all, area);
+            areas = {all};
+        }
     };
     const bool paired = endBefore - same == endNow - same;
     for (std::size_t i = same; i < endBefore; ++i)
         if (!paired || before[i] != list[same + (i - same)]) add(before[i]);
     for (std::size_t i = same; i < endNow; ++i)
         if (!paired || before[same + (i - same)] != list[i]) add(list[i]);
-    if (!changed) return std::nullopt;
-    const SDL_Rect whole{0, 0, mapping.pixelWidth(), mapping.pixelHeight()};
-    SDL_Rect inside{};
-    if (!SDL_IntersectRect(&*changed, &whole, &inside)) return std::nullopt;
-    return inside;
+    return areas;
 }
 
 void SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mapping) {
@@ -151,78 +168,80 @@ void SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
     const bool sameTarget = painted_ && painted_->width == mapping.pixelWidth() &&
                             painted_->height == mapping.pixelHeight() && painted_->scale == mapping.scale() &&
                             painted_->origin == mapping.ToPixel({});
-    std::optional<SDL_Rect> area;
+    std::vector<SDL_Rect> areas;
+    bool partial = false;
     if (keepsPixels_ && sameTarget) {
-        area = Changed(list, mapping);
-        if (!area) {
-            // Nothing to paint; the textures are kept in use all the same.
-            lastPaintedPixels_ = 0;
-            PaintAll(list, mapping, SDL_Rect{0, 0, 0, 0});
-            return;
-        }
-        if (static_cast<long long>(area->w) * area->h * PERCENT > pixels * MOST_PARTIAL_SHARE_PERCENT) area.reset();
+        areas = Changed(list, mapping);
+        long long changed = 0;
+        for (const SDL_Rect& area : areas)
+            changed += static_cast<long long>(area.w) * area.h;
+        partial = changed * PERCENT <= pixels * MOST_PARTIAL_SHARE_PERCENT;
+        lastPaintedPixels_ = changed;
     }
-    lastPaintedPixels_ = area ? static_cast<long long>(area->w) * area->h : pixels;
-    PaintAll(list, mapping, area);
+    if (!partial) lastPaintedPixels_ = pixels;
+    // An unchanged list paints nothing, yet keeps its textures in use as a painting would.
+    PaintPass(list, mapping, partial ? &areas : nullptr);
+    sprites_.EndPaint(SDL_GetTicks64());
+    texts_.EndPaint();
     painted_ = Painted{list, mapping.pixelWidth(), mapping.pixelHeight(), mapping.scale(), mapping.ToPixel({})};
 }
 
-void SdlPainter::PaintAll(const engine::DrawList& list, const CanvasMapping& mapping,
-                          const std::optional<SDL_Rect>& area) {
-    area_ = area;
-    SDL_RenderSetClipRect(&renderer_, area ? &*area : nullptr);
+void SdlPainter::PaintPass(const engine::DrawList& list, const CanvasMapping& mapping,
+                           const std::vector<SDL_Rect>* areas) {
+    SDL_RenderSetClipRect(&renderer_, nullptr);
     clipping_ = false;
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&renderer_, Byte(BACKDROP.r), Byte(BACKDROP.g), Byte(BACKDROP.b), SDL_ALPHA_OPAQUE);
-    if (!area)
+    if (!areas)
         SDL_RenderClear(&renderer_);
-    else if (area->w > 0 && area->h > 0)
-        SDL_RenderFillRect(&renderer_, &*area);
+    else
+        for (const SDL_Rect& area : *areas)
+            SDL_RenderFillRect(&renderer_, &area);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     for (const engine::DrawCommand& command : list) {
         if (command.color.a <= 0 && !(command.kind == engine::DrawCommand::Kind::Text && command.outline.a > 0))
             continue;
-        bool draw = true;
-        if (area) {
+        targets_.clear();
+        if (!areas) {
+            targets_.emplace_back();
+        } else if (!areas->empty()) {
             const SDL_Rect bounds = Bounds(command, mapping);
-            draw = SDL_HasIntersection(&bounds, &*area) == SDL_TRUE;
+            for (const SDL_Rect& area : *areas)
+                if (SDL_HasIntersection(&bounds, &area)) targets_.emplace_back(area);
         }
-        if (draw) Clip(command, mapping);
         switch (command.kind) {
             case engine::DrawCommand::Kind::Sprite:
-                DrawSprite(command, mapping, draw);
+                DrawSprite(command, mapping);
                 break;
             case engine::DrawCommand::Kind::Fill:
-                if (draw) DrawFill(command, mapping);
+                DrawFill(command, mapping);
                 break;
             case engine::DrawCommand::Kind::Text:
-                DrawText(command, mapping, draw);
+                DrawText(command, mapping);
                 break;
         }
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
     clipping_ = false;
-    area_.reset();
-    sprites_.EndPaint(SDL_GetTicks64());
-    texts_.EndPaint();
 }
 
-void SdlPainter::Clip(const engine::DrawCommand& command, const CanvasMapping& mapping) {
-    if (!command.clipped && !area_) {
+void SdlPainter::Clip(const engine::DrawCommand& command, const CanvasMapping& mapping,
+                      const std::optional<SDL_Rect>& area) {
+    if (!command.clipped && !area) {
         if (clipping_) SDL_RenderSetClipRect(&renderer_, nullptr);
         clipping_ = false;
         return;
     }
     SDL_Rect clip{};
     if (command.clipped) {
-        const PixelRect area = mapping.ToPixels(command.clip);
-        const int left = static_cast<int>(std::floor(area.x)), top = static_cast<int>(std::floor(area.y));
-        clip = {left, top, static_cast<int>(std::ceil(area.x + area.w)) - left,
-                static_cast<int>(std::ceil(area.y + area.h)) - top};
+        const PixelRect own = mapping.ToPixels(command.clip);
+        const int left = static_cast<int>(std::floor(own.x)), top = static_cast<int>(std::floor(own.y));
+        clip = {left, top, static_cast<int>(std::ceil(own.x + own.w)) - left,
+                static_cast<int>(std::ceil(own.y + own.h)) - top};
         // An empty cut leaves a rectangle of no pixels, which clips everything away.
-        if (area_ && !SDL_IntersectRect(&clip, &*area_, &clip)) clip = {area_->x, area_->y, 0, 0};
+        if (area && !SDL_IntersectRect(&clip, &*area, &clip)) clip = {area->x, area->y, 0, 0};
     } else {
-        clip = *area_;
+        clip = *area;
     }
     if (clipping_ && SDL_RectEquals(&clip, &clip_)) return;
     clip_ = clip;
@@ -230,16 +249,20 @@ void SdlPainter::Clip(const engine::DrawCommand& command, const CanvasMapping& m
     SDL_RenderSetClipRect(&renderer_, &clip_);
 }
 
-void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, double angle,
-                      const SDL_FPoint& pivot, bool flip) {
-    if (angle == 0 && !flip)
-        SDL_RenderCopyF(&renderer_, texture, source, &target);
-    else
-        SDL_RenderCopyExF(&renderer_, texture, source, &target, angle, &pivot,
-                          flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+void SdlPainter::Copy(const engine::DrawCommand& command, const CanvasMapping& mapping, SDL_Texture* texture,
+                      const SDL_Rect* source, const SDL_FRect& target, double angle, const SDL_FPoint& pivot,
+                      bool flip) {
+    for (const auto& area : targets_) {
+        Clip(command, mapping, area);
+        if (angle == 0 && !flip)
+            SDL_RenderCopyF(&renderer_, texture, source, &target);
+        else
+            SDL_RenderCopyExF(&renderer_, texture, source, &target, angle, &pivot,
+                              flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
 }
 
-void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping, bool draw) {
+void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping) {
     SDL_FRect target = Target(command, mapping);
     if (target.w < 1 && target.h < 1) return;
     if (!MayShow(target, mapping)) return;
@@ -249,7 +272,7 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
                              ? sprites_.AtWindowScale(command.image, mapping.scale())
                              : sprites_.AtSize(command.image, mapping.scale(), static_cast<int>(std::lround(target.w)),
                                                static_cast<int>(std::lround(target.h)));
-    if (!picture || !draw) return;
+    if (!picture) return;
     SDL_SetTextureColorMod(picture->texture, Byte(command.color.r), Byte(command.color.g), Byte(command.color.b));
     SDL_SetTextureAlphaMod(picture->texture, Byte(command.color.a));
     SDL_SetTextureBlendMode(picture->texture,
@@ -263,7 +286,7 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
                       static_cast<float>(picture->height)};
         else if (angle == 0)
             target = Snap(target);
-        Copy(picture->texture, nullptr, target, angle, {target.w / 2, target.h / 2}, command.flipX);
+        Copy(command, mapping, picture->texture, nullptr, target, angle, {target.w / 2, target.h / 2}, command.flipX);
         return;
     }
     // The slices of the picture, scaled as the picture was, and the drawn borders in pixels.
@@ -289,7 +312,7 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
         if (command.flipX) at.x = 2 * centre.x - at.x - at.w;
         // Neighbours share their float edges, so rounding each edge keeps them touching.
         if (angle == 0) at = Snap(at);
-        Copy(picture->texture, &source, at, angle, {centre.x - at.x, centre.y - at.y}, command.flipX);
+        Copy(command, mapping, picture->texture, &source, at, angle, {centre.x - at.x, centre.y - at.y}, command.flipX);
     }
 }
 
@@ -299,7 +322,10 @@ void SdlPainter::DrawFill(const engine::DrawCommand& command, const CanvasMappin
     const SDL_Color color{Byte(command.color.r), Byte(command.color.g), Byte(command.color.b), Byte(command.color.a)};
     if (command.rotation == 0) {
         SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(&renderer_, &target);
+        for (const auto& area : targets_) {
+            Clip(command, mapping, area);
+            SDL_RenderFillRectF(&renderer_, &target);
+        }
         return;
     }
     const float turn = static_cast<float>(ScreenAngle(command.rotation) * M_PI / 180);
@@ -316,13 +342,16 @@ void SdlPainter::DrawFill(const engine::DrawCommand& command, const CanvasMappin
                       color,
                       {0, 0}};
     static constexpr std::array<int, 6> TRIANGLES{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(&renderer_, nullptr, corners.data(), static_cast<int>(corners.size()), TRIANGLES.data(),
-                       static_cast<int>(TRIANGLES.size()));
+    for (const auto& area : targets_) {
+        Clip(command, mapping, area);
+        SDL_RenderGeometry(&renderer_, nullptr, corners.data(), static_cast<int>(corners.size()), TRIANGLES.data(),
+                           static_cast<int>(TRIANGLES.size()));
+    }
 }
 
-void SdlPainter::DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping, bool draw) {
+void SdlPainter::DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping) {
     const TextImage* line = texts_.Get(KeyOf(command, mapping.scale()));
-    if (!line || !draw) return;
+    if (!line) return;
     const engine::Vec2 centre = mapping.ToPixel(command.centre);
     const double angle = ScreenAngle(command.rotation);
     // Whole pixels keep upright glyphs sharp.
@@ -333,7 +362,7 @@ void SdlPainter::DrawText(const engine::DrawCommand& command, const CanvasMappin
         if (alpha <= 0) continue;
         SDL_SetTextureAlphaMod(piece.texture.get(), Byte(alpha));
         const SDL_FRect at{left + piece.at.x, top + piece.at.y, piece.at.w, piece.at.h};
-        Copy(piece.texture.get(), nullptr, at, angle, {centre.x - at.x, centre.y - at.y}, false);
+        Copy(command, mapping, piece.texture.get(), nullptr, at, angle, {centre.x - at.x, centre.y - at.y}, false);
     }
 }
 

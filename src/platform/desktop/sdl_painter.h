@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "platform/desktop/baked_assets.h"
@@ -42,18 +43,20 @@ class SdlPainter {
         float scale = 0;
         engine::Vec2 origin;
     };
-    /// The pixels where `list` differs from what was painted last; none when nothing differs.
-    std::optional<SDL_Rect> Changed(const engine::DrawList& list, const CanvasMapping& mapping);
+    /// The separate parts where `list` differs from what was painted last; none when nothing differs.
+    std::vector<SDL_Rect> Changed(const engine::DrawList& list, const CanvasMapping& mapping);
     /// The pixels that a command may touch.
     SDL_Rect Bounds(const engine::DrawCommand& command, const CanvasMapping& mapping);
-    void PaintAll(const engine::DrawList& list, const CanvasMapping& mapping, const std::optional<SDL_Rect>& area);
-    void Clip(const engine::DrawCommand& command, const CanvasMapping& mapping);
-    /// Each draws the command, or with `draw` false only keeps its textures in use, as if it had been drawn.
-    void DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping, bool draw = true);
+    /// Paints the list into the given parts of the target, or over all of it when `areas` is null.
+    void PaintPass(const engine::DrawList& list, const CanvasMapping& mapping, const std::vector<SDL_Rect>* areas);
+    void Clip(const engine::DrawCommand& command, const CanvasMapping& mapping, const std::optional<SDL_Rect>& area);
+    /// Each draws the command into its parts; with none, it only keeps its textures in use, as a drawing would.
+    void DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping);
     void DrawFill(const engine::DrawCommand& command, const CanvasMapping& mapping);
-    void DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping, bool draw = true);
-    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, double angle,
-              const SDL_FPoint& pivot, bool flip);
+    void DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping);
+    /// Copies into each part that the command is painted in.
+    void Copy(const engine::DrawCommand& command, const CanvasMapping& mapping, SDL_Texture* texture,
+              const SDL_Rect* source, const SDL_FRect& target, double angle, const SDL_FPoint& pivot, bool flip);
 
     SDL_Renderer& renderer_;
     const BakedAssets& assets_;
@@ -64,8 +67,9 @@ class SdlPainter {
     /// The target keeps its pixels from one painting to the next.
     bool keepsPixels_ = false;
     std::optional<Painted> painted_;
-    /// The part being painted again, which every command's clip is cut to.
-    std::optional<SDL_Rect> area_;
+    /// The parts that the command being painted is painted in, each cutting its clip; nothing stands for the
+    /// whole target, and no part at all leaves the command unpainted.
+    std::vector<std::optional<SDL_Rect>> targets_;
     long long lastPaintedPixels_ = 0;
 };
 

@@ -144,6 +144,20 @@ TEST_F(Offscreen, PaintsAgainOnlyWhatChangedAndEndsAsIfItHadPaintedItAll) {
     EXPECT_EQ(canvas.painter().lastPaintedPixels(), 0) << "an unchanged list paints nothing";
 }
 
+TEST_F(Offscreen, ChangesFarApartArePaintedEachInItsOwnPart) {
+    const engine::DrawCommand middle = Panel({0, 0}, {400, 200});
+    const auto corners = [&](engine::Color color) {
+        return engine::DrawList{middle, Fill({-500, 950}, {60, 60}, color), Fill({500, -950}, {60, 60}, color)};
+    };
+    canvas.Paint(corners(engine::WHITE));
+    canvas.Paint(corners(engine::Color::Rgb(BLUE)));
+    // Two corners of 30 x 30 pixels with their margins, not the rectangle that spans the window between them.
+    EXPECT_LT(canvas.painter().lastPaintedPixels(), 4000);
+    EXPECT_EQ(At(38, 37), BLUE);
+    EXPECT_EQ(At(538, 987), BLUE);
+    EXPECT_EQ(At(288, 512), GREEN);
+}
+
 TEST_F(Offscreen, SavesTheFrameAsAPng) {
     canvas.Paint({Panel({0, 0}, {400, 200})});
     const auto file = content.root() / "shot.png";
