@@ -48,7 +48,7 @@ Report Idle(const Arguments& arguments) {
 
     enum class Phase { Starting, Settling, Measuring } phase = Phase::Starting;
     Clock::time_point since = Clock::now();
-    double cpuAtStart = 0, measured = 0, cpu = 0;
+    double cpuAtStart = 0, threadAtStart = 0, measured = 0, cpu = 0, loop = 0;
     int frames = 0, paints = 0;
     app::RunWindow(options, app::ContentRoot({}), [&](app::App& game, bool painted) {
         switch (phase) {
@@ -68,12 +68,14 @@ Report Idle(const Arguments& arguments) {
                 phase = Phase::Measuring;
                 since = Clock::now();
                 cpuAtStart = ProcessCpuSeconds();
+                threadAtStart = ThreadCpuSeconds();
                 return true;
             case Phase::Measuring:
                 ++frames;
                 paints += painted ? 1 : 0;
                 measured = Seconds(since);
                 cpu = ProcessCpuSeconds() - cpuAtStart;
+                loop = ThreadCpuSeconds() - threadAtStart;
                 return measured < seconds;
         }
         return false;
@@ -82,6 +84,8 @@ Report Idle(const Arguments& arguments) {
 
     Report report("idle");
     report.AtMost("core_percent", cpu / measured * PERCENT, "%", MOST_CORE_PERCENT);
+    // The loop's own thread, apart from the sound's and the window system's.
+    report.Add("loop_thread_percent", loop / measured * PERCENT, "%");
     report.Add("frames_per_second", frames / measured, "/s");
     report.Add("paints_per_second", paints / measured, "/s");
     report.Note(fmt::format("level {} dealt and left alone for {:.1f} s in the window on {}; every thread counted",

@@ -30,13 +30,14 @@ Report Memory(const Arguments& arguments) {
     session.Start();
     const int count = session.levelCount();
     if (count == 0) throw std::runtime_error("no levels");
-    double peakFirst = 0, residentFirst = 0;
+    double peakFirst = 0, residentFirst = 0, heapFirst = 0;
     for (int played = 1; played <= whole; ++played) {
         // Past the last level the run starts again from the first, so that a short campaign still runs long.
         session.Play((played - 1) % count + 1, [&] { painter.AfterFrame(); });
         if (played == first) {
             peakFirst = PeakResidentMiB();
             residentFirst = ResidentMiB();
+            heapFirst = HeapInUseMiB();
         }
     }
     Report report("memory");
@@ -45,6 +46,7 @@ Report Memory(const Arguments& arguments) {
     report.AtMost(fmt::format("peak_mib_first_{}", first), peakFirst, "MiB", MOST_PEAK_MIB);
     report.AtMost("peak_growth_mib", PeakResidentMiB() - peakFirst, "MiB", MOST_GROWTH_MIB);
     report.Add("resident_growth_mib", ResidentMiB() - residentFirst, "MiB");
+    report.Add("heap_growth_mib", HeapInUseMiB() - heapFirst, "MiB");
     report.Note(fmt::format("{} levels exist; the bot played {} in turn, one frame in {} painted at 576 x 1024", count,
                             whole, PAINT_EVERY));
     return report;

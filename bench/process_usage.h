@@ -8,5 +8,9 @@ double PeakResidentMiB();
 double ResidentMiB();
 /// Processor time of every thread of the process, user and system, in seconds.
 double ProcessCpuSeconds();
+/// Processor time of the calling thread alone, in seconds.
+double ThreadCpuSeconds();
+/// What the program holds of the allocator's heap now, in MiB.
+double HeapInUseMiB();
 
 }  // namespace bench
