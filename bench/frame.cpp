@@ -55,7 +55,7 @@ double TimedCommand(Session& session, PaintedFrames& painter, const std::string&
 }
 
 /// Opens each window of the table from where it opens, and closes it again with the back key.
-void TimeOpenings(Session& session, PaintedFrames& painter, OpenedFrom from, Report& report) {
+void TimeOpenings(Session& session, PaintedFrames& painter, OpenedFrom from, Report& report, bool again = false) {
     for (const WindowOpening& opening : WindowOpenings()) {
         if (opening.from != from) continue;
         // The opener may still be in reach from the line before, as the drawer of the settings stays out.
@@ -68,7 +68,11 @@ void TimeOpenings(Session& session, PaintedFrames& painter, OpenedFrom from, Rep
         const double ms = TimedCommand(session, painter, opening.open);
         if (!session.scene().Find(opening.shows))
             throw std::runtime_error(fmt::format("{} did not open {}", opening.open, opening.shows));
-        report.AtMost("open_" + opening.name + "_ms", ms, "ms", MOST_OPENING_MS);
+        // A second opening finds the window's pictures and texts made: it shows what the first one paid for them.
+        if (again)
+            report.Add("reopen_" + opening.name + "_ms", ms, "ms");
+        else
+            report.AtMost("open_" + opening.name + "_ms", ms, "ms", MOST_OPENING_MS);
         session.Run(SETTLE);
         while (OpenWindows(session.scene()) > 0) {
             session.Run("back");
@@ -87,6 +91,7 @@ Report Frame(const Arguments& arguments) {
     session.Start();
     Report report("frame");
     TimeOpenings(session, painter, OpenedFrom::StartMenu, report);
+    TimeOpenings(session, painter, OpenedFrom::StartMenu, report, true);
 
     const std::string deal = fmt::format("level {}", level);
     std::vector<double> deals{TimedCommand(session, painter, deal)};
