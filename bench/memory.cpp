@@ -26,14 +26,18 @@ Report Memory(const Arguments& arguments) {
     const int first = static_cast<int>(arguments.Number("first", smoke ? 1 : FIRST_STRETCH));
     const int whole = static_cast<int>(arguments.Number("levels-played", smoke ? SMOKE_LEVELS : WHOLE_RUN));
     Session session(arguments.Text("levels", ""));
-    PaintedFrames painter(session.scene(), PAINT_EVERY);
+    // 0 paints nothing, to tell the painter's memory from the game's.
+    const int paintEvery = static_cast<int>(arguments.Number("paint-every", PAINT_EVERY));
+    PaintedFrames painter(session.scene(), paintEvery > 0 ? paintEvery : 1);
     session.Start();
     const int count = session.levelCount();
     if (count == 0) throw std::runtime_error("no levels");
     double peakFirst = 0, residentFirst = 0, heapFirst = 0;
     for (int played = 1; played <= whole; ++played) {
         // Past the last level the run starts again from the first, so that a short campaign still runs long.
-        session.Play((played - 1) % count + 1, [&] { painter.AfterFrame(); });
+        session.Play((played - 1) % count + 1, [&] {
+            if (paintEvery > 0) painter.AfterFrame();
+        });
         if (played == first) {
             peakFirst = PeakResidentMiB();
             residentFirst = ResidentMiB();
@@ -48,7 +52,7 @@ Report Memory(const Arguments& arguments) {
     report.Add("resident_growth_mib", ResidentMiB() - residentFirst, "MiB");
     report.Add("heap_growth_mib", HeapInUseMiB() - heapFirst, "MiB");
     report.Note(fmt::format("{} levels exist; the bot played {} in turn, one frame in {} painted at 576 x 1024", count,
-                            whole, PAINT_EVERY));
+                            whole, paintEvery));
     return report;
 }
 
