@@ -7,6 +7,8 @@
 #include "core/windows/add_window.h"
 #include "engine/panel.h"
 #include "scene/flow/level_flow.h"
+#include "scene/flow/magic_card_marks.h"
+#include "scene/level_analytics_relay.h"
 #include "scene/map/meta_screens.h"
 #include "scene/meta/daily_task_scene.h"
 #include "scene/meta/meta_game.h"
@@ -21,6 +23,7 @@
 #include "scene/table/level_screen.h"
 #include "scene/windows/loading_window.h"
 #include "scene/windows/services_message_window.h"
+#include "table/undo_move.h"
 
 namespace scene {
 namespace {
@@ -79,7 +82,12 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
     BuildServerClient(scene, settings, store);
     BuildShellScreens(scene, menuRoot);
     table::Level& level = BuildLevelScreen(root, std::move(levels));
+    auto& relay = level.object().Add<LevelAnalyticsRelay>();
+    relay.wrapper = engine::RefTo(analytics);
+    level.analytics = engine::RefTo<table::LevelAnalytics>(relay);
+    if (auto* undo = level.object().Get<table::UndoMove>()) undo->analytics = level.analytics;
     BuildShop(scene, settings, store, level);
+    scene.Create("MagicCardMarks").Add<FlowMagicCardMarks>();
     // The level flow's windows, the map's and the daily task's open one another: the start window first, which
     // the daily task's window leads to, then the flow that the task's window follows.
     OutsideWindows outside;
