@@ -6,6 +6,7 @@
 #include "core/logging/remote_logger.h"
 #include "core/windows/add_window.h"
 #include "engine/panel.h"
+#include "meta/daily/dr_controller.h"
 #include "scene/flow/level_flow.h"
 #include "scene/flow/magic_card_marks.h"
 #include "scene/level_analytics_relay.h"
@@ -27,6 +28,9 @@
 
 namespace scene {
 namespace {
+
+/// The daily task's button is larger than the round buttons of the locations screen, among which it stands.
+constexpr float TASK_BUTTON_SCALE = 0.75f;
 
 /// Makes an object whose components are switched on once their fields are filled, as a template's are.
 template <class Fill>
@@ -110,8 +114,13 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
         else
             core::AddWindow(scene, journal, false);
     };
-    BuildMetaScreens(scene, settings, level, metaWindows);
+    // The daily task is built first: its button stands on the locations screen, where the task shows and hides it.
     BuildStoriesTasksWheelAndTutorial(scene, menuRoot, root, level, std::move(stories), outside.dailyTask);
+    metaWindows.taskButton = [&scene](engine::Object& screen, engine::Vec2 at) {
+        if (auto* task = scene.FindOfType<meta::DRController>())
+            AddDailyTaskButton(screen, at, *task).SetLocalScale({TASK_BUTTON_SCALE, TASK_BUTTON_SCALE, 1});
+    };
+    BuildMetaScreens(scene, settings, level, metaWindows);
     BuildCloudServicesInit(scene);
 }
 
