@@ -1,7 +1,6 @@
 // The level flow by real taps against the stand-in server: magic cards chosen on the start window, a booster
-// bought, a win counted and Next; and a win that outlives the end of the process right after its window opens.
-// The map, which shows the level on Play, is another screen's; here a small stand-in deals the level the start
-// window closes for, as the map does.
+// bought, a win counted and Next, and the map dealing the next level with the chosen cards on Play; and a win that
+// outlives the end of the process right after its window opens.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,29 +40,6 @@ constexpr int STUCK = LEVELS + 1;
 constexpr int CONTINUE_PRICE = 9;
 constexpr int BOOSTER_PRICE = 12;
 constexpr int TUTORIAL_STEPS_MOST = 5;
-
-/// What the map does with the start window's close event: it shows the level screen, which deals the level with
-/// the chosen magic cards. Having been shown already, the screen is first cleared as the map's own showing does.
-class MapStandIn : public engine::Component {
-  protected:
-    void OnEnable() override {
-        core::EventManager::StartListening(core::WindowClosedEvent::StartLevelWindow,
-                                           core::Listener(*this, "deal", [this] { Deal(); }));
-    }
-
-  private:
-    void Deal() {
-        engine::Object* window = scene().Find(table::Level::LEVEL_WINDOW);
-        auto* level = window ? window->Get<table::Level>() : nullptr;
-        core::SocialManager* store = core::SocialManager::Instance;
-        if (!level || !store) return;
-        const auto chosen = store->is_magic;
-        level->ClearLevel(true);
-        store->is_magic = chosen;
-        window->SetActive(false);
-        window->SetActive(true);
-    }
-};
 
 class FlowJourney : public ::testing::Test {
   protected:
@@ -138,7 +114,6 @@ class FlowJourney : public ::testing::Test {
 
 TEST_F(FlowJourney, MagicCardsChosenABoosterBoughtAWinCountedAndNextAllAgreeWithTheServer) {
     Start(false);
-    driver_->app().scene().Create("MapStandIn").Add<MapStandIn>();
     Run("level 7");
     Run("wait 1.5");
     PastTheTutorial();
