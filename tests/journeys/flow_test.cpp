@@ -290,3 +290,73 @@ TEST_F(FlowJourney, AWinOutlivesTheProcessEndingRightAfterItsWindowOpens) {
 
 }  // namespace
 }  // namespace playtest
+
+namespace playtest {
+namespace {
+
+/// The design events of a won level's end, in the order they are sent; each with the value of this journey.
+std::vector<std::string> EndOfLevelDesignEvents(int level, int gold, int extra5, int stars) {
+    const std::string at = std::to_string(level);
+    const std::pair<const char*, int> spent[] = {
+        {"Extra5", extra5},  {"Joker", 0},          {"Ropes_remover", 0},    {"Key", 0},
+        {"Vine_remover", 0}, {"Branch_remover", 0}, {"Chain_remover", 0},    {"Aside", 0},
+        {"Next_card", 0},    {"FaceUp", 0},         {"Obstacles_remover", 0}};
+    std::vector<std::string> events;
+    const auto add = [&events](const std::string& name, int value) {
+        events.push_back(name + " = " + std::to_string(value));
+    };
+    add("Level_" + at + ":spent:Gold", gold);
+    for (const auto& [item, value] : spent)
+        add("Level_" + at + ":spent:" + item, value);
+    add("Level_" + at + ":earned:Gold", 0);
+    add("Level_" + at + ":earned:Stars", stars);
+    add("Gold:Spent:AtLevel_" + at, gold);
+    add("Gold:Earned:AtLevel_" + at, 0);
+    add("Stars:Earned:AtLevel_" + at, stars);
+    for (const auto& [item, value] : spent)
+        add(std::string(item) + ":Spent:AtLevel_" + at, value);
+    add("Spent:Gold:AtLevel_" + at, gold);
+    add("Earned:Gold:AtLevel_" + at, 0);
+    add("Earned:Stars:AtLevel_" + at, stars);
+    for (const auto& [item, value] : spent)
+        add("Spent:" + std::string(item) + ":AtLevel_" + at, value);
+    return events;
+}
+
+TEST_F(FlowJourney, ALevelWonByTapsSendsTheFortyTwoDesignEventsOfItsEndInOrder) {
+    Start(false);
+    // Level 3 is entered as a player enters it, through the start window that Next of level 2 opens.
+    constexpr int LEVEL_PLAYED = 3;
+    Run("level " + std::to_string(LEVEL_PLAYED - 1));
+    Run("wait 1.5");
+    Win(true);
+    Run("tap NextButton");
+    Run("wait 1.5");
+    Run("tap UI Root/StartLevelWindow(Clone)/Popup/Panel/Content/PlayButton");
+    Run("wait 2");
+    ASSERT_EQ(Run("table")["CurLevel"], LEVEL_PLAYED - 1);
+    Run("tap CardsBooster");
+    Run("wait 1");
+    Win(true);
+    const int stars = Player()["stars"][LEVEL_PLAYED - 1];
+    std::ifstream file(std::filesystem::path(options_.data) / "gameanalytics.jsonl");
+    std::vector<std::string> sent;
+    bool ended = false;
+    for (std::string line; std::getline(file, line);) {
+        const json event = json::parse(line);
+        // The events after the last level's completion.
+        if (event["event"] == "progression" && event["status"] == "complete") {
+            ended = true;
+            sent.clear();
+        }
+        if (ended && event["event"] == "design") {
+            const double value = event.value("value", 0.0);
+            sent.push_back(event["name"].get<std::string>() + " = " + std::to_string(static_cast<int>(value)));
+        }
+    }
+    ASSERT_TRUE(ended) << "the level's completion was reported";
+    EXPECT_EQ(sent, EndOfLevelDesignEvents(LEVEL_PLAYED, BOOSTER_PRICE, 1, stars));
+}
+
+}  // namespace
+}  // namespace playtest
