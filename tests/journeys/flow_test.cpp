@@ -161,6 +161,15 @@ TEST_F(FlowJourney, MagicCardsChosenABoosterBoughtAWinCountedAndNextAllAgreeWith
     EXPECT_EQ(Text("MoneyLabel"), std::to_string(player["gold"].get<int>()));
     EXPECT_EQ(player["stars"][6], 3);
     EXPECT_EQ(player["stars"][7], 3);
+    // The next run's login brings the server's gold, magic cards and stars: the same as shown.
+    driver_.reset();
+    Start(false);
+    const json again = Player();
+    EXPECT_EQ(again["gold"], player["gold"]);
+    EXPECT_EQ(again["magic_cards"], player["magic_cards"]);
+    EXPECT_EQ(again["extra5_joker"], player["extra5_joker"]);
+    EXPECT_EQ(again["stars"][6], 3);
+    EXPECT_EQ(again["stars"][7], 3);
 }
 
 TEST_F(FlowJourney, AContinueBoughtWhenTheMovesRunOutGivesItsCardsAndPlayGoesOn) {
