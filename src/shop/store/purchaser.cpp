@@ -75,7 +75,7 @@ void Purchaser::InitializePurchasing() {
 std::string Purchaser::ProductOfLot(int lotIndex) {
     const LotProducts* family = LotFamily(lotIndex);
     if (!family) return {};
-    const std::string base(family->base);
+    std::string base(family->base);
     const core::SocialManager* store = core::SocialManager::Instance;
     if (!store || family->base == AD_REMOVAL_PRODUCT) return base;
     const auto slot = store->ActionData.find("0");

@@ -75,7 +75,9 @@ engine::Routine ShopGold::ShowMsg() {
 void ShopGold::Toggle() {
     const int offers = ActiveOfferCount();
     if (engine::Toggle* tab = offerTab.TryGet()) tab->object().SetActive(offers > 0);
-    const float width = static_cast<float>(static_cast<int>(tabsWidth) / (offers > 0 ? 3 : 2));
+    // Whole units: the tabs' width shared among the tabs shown.
+    const int shared = static_cast<int>(tabsWidth) / (offers > 0 ? 3 : 2);
+    const float width = static_cast<float>(shared);
     if (engine::Object* container = tabsContainer.TryGet()) {
         if (auto* grid = container->GetInChildren<engine::Grid>(true)) {
             grid->cellSize.x = width;
