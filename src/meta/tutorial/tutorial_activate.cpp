@@ -131,6 +131,10 @@ void TutorialActivate::ShowStep(int levelNumber) {
         switch (step->target) {
             case tutorial::Target::Card:
                 target = pick(screen->cardsLevel);
+                // A card played while its lift waited lies on the pile, where no tap would close its step.
+                if (const auto index = static_cast<std::size_t>(step->index);
+                    index < screen->level.cards.size() && !screen->level.cards[index].OnGrid())
+                    target = nullptr;
                 break;
             case tutorial::Target::BonusCard:
                 target = pick(screen->bonusCardsLevel);

@@ -272,5 +272,18 @@ TEST_F(Tutorial, Level21LiftsItsCardAMomentAfterTheArrow) {
     EXPECT_TRUE(Lifted(CardObject(38)));
 }
 
+TEST_F(Tutorial, ACardPlayedBeforeItsDelayedLiftLeavesItsStepOutAndTheNextFollows) {
+    Deal(std::vector<table::LevelObject>(LEVELS, Spread()), 21);
+    for (int frame = 0; frame < 600 && !guide->arrow->activeSelf(); ++frame)
+        Frames(1);
+    ASSERT_TRUE(guide->arrow->activeSelf());
+    // The player was quicker than the lift: the card is on the pile, where no tap reaches it.
+    level().level.cards.at(38).LeaveGrid();
+    RunFor(0.35);
+    EXPECT_FALSE(Lifted(CardObject(38)));
+    EXPECT_TRUE(guide->isTutorialActive);
+    EXPECT_TRUE(Lifted(*level().lianaBooster)) << "the vine booster's step follows, which the dimmer closes";
+}
+
 }  // namespace
 }  // namespace meta::testing
