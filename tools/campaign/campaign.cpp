@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/player/life_regeneration.h"
+#include "table/attempt.h"
 #include "tools/campaign/move_choice.h"
 #include "tools/campaign/seen_table.h"
 #include "tools/campaign/window_rules.h"
@@ -36,6 +37,10 @@ constexpr int MOST_LIFE_WAITS_IN_A_ROW = 10;
 constexpr int LOOKS_FOR_A_MAP = 8;
 constexpr std::size_t MOST_KEPT_LINES = 50;
 constexpr int HARDEST_SHOWN = 10;
+constexpr int OUT_OF_MOVES_STAGE = static_cast<int>(table::Attempt::Stage::OutOfMoves);
+constexpr int LOST_STAGE = static_cast<int>(table::Attempt::Stage::Lost);
+/// Taps on one card that change nothing before the bot takes it as refused on this table.
+constexpr int TAPS_BEFORE_REFUSED = 3;
 /// How much of each answer a trace shows.
 constexpr std::size_t TRACE_WIDTH = 300;
 constexpr const char* SERVER_STORE = "server.sqlite";
@@ -57,7 +62,21 @@ std::string Signature(const SeenTable& table) {
     return text;
 }
 
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
 }  // namespace
+
+Campaign::Step Campaign::DealAgain() {
+    // Nothing follows a loss in a build without the level's windows: the level is dealt again once a life is
+    // there.
+    if (!WaitForLife()) return Step::Stuck;
+    Do(fmt::format("level {}", target_));
+    ++tries_[target_];
+    Do("wait 1");
+    return Step::Acted;
+}
 
 Campaign::Campaign(Config config) : config_(std::move(config)) {
     driver_ = std::make_unique<playtest::Driver>(config_.options, config_.executable);
@@ -67,10 +86,12 @@ Campaign::~Campaign() = default;
 
 json Campaign::Do(const std::string& command) {
     ++commands_;
+    const auto started = std::chrono::steady_clock::now();
     json answer = driver_->Run(command);
     if (config_.trace) {
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         const std::string shown = answer.dump(-1, ' ', false, json::error_handler_t::replace);
-        *config_.trace << command << " -> " << shown.substr(0, TRACE_WIDTH) << '\n';
+        *config_.trace << fmt::format("{:.1f} ms ", ms) << command << " -> " << shown.substr(0, TRACE_WIDTH) << '\n';
     }
     return answer;
 }
@@ -139,12 +160,21 @@ Campaign::Step Campaign::ActOnTable(const Screen& screen) {
         Do(IDLE_WAIT);
         return Step::Waited;
     }
+    if (answer.value("attempt", 0) == LOST_STAGE) {
+        if (noMap_) return DealAgain();
+        // The windows of a lost attempt are on their way.
+        Do(IDLE_WAIT);
+        return Step::Waited;
+    }
     const std::string signature = Signature(table);
     if (signature != refusedOn_) {
-        refused_.clear();
+        unanswered_.clear();
         refusedOn_ = signature;
     }
-    const Move move = ChooseMove(table, refused_);
+    std::set<int> refused;
+    for (const auto& [slot, taps] : unanswered_)
+        if (taps >= TAPS_BEFORE_REFUSED) refused.insert(slot);
+    const Move move = ChooseMove(table, refused);
     std::string command;
     switch (move.kind) {
         case Move::Kind::Card:
@@ -155,6 +185,8 @@ Campaign::Step Campaign::ActOnTable(const Screen& screen) {
             command = fmt::format("bonus {}", move.slot);
             break;
         case Move::Kind::None:
+            if (noMap_ && answer.value("attempt", 0) == OUT_OF_MOVES_STAGE && idle_ > WIN_UNKEPT_LOOKS)
+                return DealAgain();
             // A tutorial step that waits for a tap on its dimmer rather than on a card.
             if (auto dimmer = screen.Tappable("TutorialDimmer")) {
                 Do("tap " + *dimmer);
@@ -167,7 +199,7 @@ Campaign::Step Campaign::ActOnTable(const Screen& screen) {
     const json tapped = Do(command);
     if (!tapped.value("ok", false)) {
         // Something lies over the card: a tutorial step lifts another one, or a window is opening.
-        if (move.kind == Move::Kind::Card) refused_.insert(move.slot);
+        ++unanswered_[move.kind == Move::Kind::Bonus ? BonusKey(move.slot) : move.slot];
         if (auto dimmer = screen.Tappable("TutorialDimmer"); dimmer && move.kind != Move::Kind::Card) {
             Do("tap " + *dimmer);
             Do(AFTER_TAP);
@@ -179,7 +211,7 @@ Campaign::Step Campaign::ActOnTable(const Screen& screen) {
     ++moves_;
     Settle();
     const SeenTable after = ReadTable(Do("table"));
-    if (Signature(after) == signature && move.kind == Move::Kind::Card) refused_.insert(move.slot);
+    if (Signature(after) == signature) ++unanswered_[move.kind == Move::Kind::Bonus ? BonusKey(move.slot) : move.slot];
     return Step::Acted;
 }
 
@@ -249,8 +281,12 @@ json Campaign::Run() {
         if (wonOnTable_ && Starred(target_)) {
             wonOnTable_ = false;
             ReadLog();
+            if (config_.progress)
+                *config_.progress << fmt::format("level {}: {} tries, {} moves, {:.1f} s\n", target_, tries_[target_],
+                                                 moves_, Seconds(started));
             ++target_;
             idle_ = 0;
+            stuckReported = false;
             continue;
         }
         if (wonOnTable_ && noMap_ && idle_ > WIN_UNKEPT_LOOKS) {
@@ -258,8 +294,12 @@ json Campaign::Run() {
             Finding("win not starred", {});
             wonOnTable_ = false;
             ReadLog();
+            if (config_.progress)
+                *config_.progress << fmt::format("level {}: {} tries, {} moves, {:.1f} s\n", target_, tries_[target_],
+                                                 moves_, Seconds(started));
             ++target_;
             idle_ = 0;
+            stuckReported = false;
             continue;
         }
         if (tries_[target_] > config_.maxTries) {
@@ -268,14 +308,19 @@ json Campaign::Run() {
         }
         const Step step = Act();
         if (step == Step::Stuck) break;
-        idle_ = step == Step::Acted ? 0 : idle_ + 1;
+        idle_ = step == Step::Acted && !stuckReported ? 0 : idle_ + 1;
         if (idle_ == IDLE_LIMIT && !stuckReported) {
             stuckReported = true;
-            Finding("stuck", {{"tappable", Screen(Do("scene")).Describe()}});
+            const json table = Do("table");
+            json details = {{"tappable", Screen(Do("scene")).Describe()}};
+            if (table.value("shown", false)) {
+                details["table"] = Describe(ReadTable(table));
+                details["attempt"] = table.value("attempt", 0);
+            }
+            Finding("stuck", std::move(details));
             Do("back");
         }
         if (idle_ >= IDLE_GIVE_UP) break;
-        if (step == Step::Acted) stuckReported = false;
     }
     ReadLog();
     json summary = Checks();
@@ -298,7 +343,7 @@ json Campaign::Run() {
     summary["commands"] = commands_;
     summary["lifeWaits"] = lifeWaits_;
     summary["clockSeconds"] = clockSeconds_;
-    summary["time"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    summary["time"] = Seconds(started);
     summary["findings"] = findings_;
     summary["faults"] = faults_;
     summary["ok"] =

@@ -26,6 +26,8 @@ struct Config {
     std::filesystem::path executable;
     /// Where each command and the start of its answer are written, to follow a run; none when null.
     std::ostream* trace = nullptr;
+    /// Where a line goes as each level is starred; none when null.
+    std::ostream* progress = nullptr;
 };
 
 class Campaign {
@@ -46,6 +48,7 @@ class Campaign {
     Step ActOnTable(const Screen& screen);
     Step ActOnMap(const Screen& screen);
     bool WaitForLife();
+    Step DealAgain();
     void Settle();
     bool Starred(int level);
     void ReadLog();
@@ -63,7 +66,8 @@ class Campaign {
     /// The level was won on the table; its stars are looked for until they show.
     bool wonOnTable_ = false;
     std::map<int, int> tries_;
-    std::set<int> refused_;
+    /// Taps that changed nothing, by card slot or bonus key, on the table as it was last seen.
+    std::map<int, int> unanswered_;
     std::string refusedOn_;
     int lifeWaits_ = 0;
     double clockSeconds_ = 0;

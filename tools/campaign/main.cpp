@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     cli.add_option("--to", config.to, "the last level to play")->check(CLI::Range(1, 500));
     cli.add_option("--max-tries", config.maxTries, "attempts at one level before it is reported")
         ->check(CLI::PositiveNumber);
-    bool trace = false;
+    bool trace = false, progress = false;
+    cli.add_flag("--progress", progress, "writes a line to standard error as each level is starred");
     cli.add_flag("--trace", trace, "writes each command and its answer to standard error");
     try {
         cli.parse(argc, argv);
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     config.options.seed = seed;
     config.executable = std::filesystem::absolute(argv[0]);
     if (trace) config.trace = &std::cerr;
+    if (progress) config.progress = &std::cerr;
     try {
         campaign::Campaign bot(config);
         const nlohmann::json summary = bot.Run();

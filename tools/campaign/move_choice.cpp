@@ -69,8 +69,9 @@ Move ChooseMove(const SeenTable& table, const std::set<int>& refused) {
         }
         if (best) return {Move::Kind::Card, best->slot};
     }
-    if (table.stock > 0 && table.stockSlot >= 0) return {Move::Kind::Stock, table.stockSlot};
-    if (table.bonus) return {Move::Kind::Bonus, table.bonusSlot};
+    if (table.stock > 0 && table.stockSlot >= 0 && !refused.contains(table.stockSlot))
+        return {Move::Kind::Stock, table.stockSlot};
+    if (table.bonus && !refused.contains(BonusKey(table.bonusSlot))) return {Move::Kind::Bonus, table.bonusSlot};
     for (const SeenCard& card : table.grid)
         if (card.enabled && !card.bound && !card.rank && !refused.contains(card.slot))
             return {Move::Kind::Card, card.slot};

@@ -1,5 +1,7 @@
 #include "tools/campaign/seen_table.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <string>
 #include <utility>
@@ -12,6 +14,8 @@ namespace {
 
 constexpr std::string_view FACE_PREFIX = "Card";
 constexpr std::string_view JOKER_WORD = "Joker";
+/// The enemies' pictures: a surprise card plays as a joker, as the game teaches.
+constexpr std::array<std::string_view, 2> SURPRISE_WORDS{"Mix", "Thief"};
 constexpr std::array<std::pair<std::string_view, int>, 13> RANK_WORDS{{{"10", 8},
                                                                        {"2", 0},
                                                                        {"3", 1},
@@ -34,6 +38,8 @@ std::optional<int> ShownRank(std::string_view sprite) {
     if (!sprite.starts_with(FACE_PREFIX)) return std::nullopt;
     sprite.remove_prefix(FACE_PREFIX.size());
     if (sprite.starts_with(JOKER_WORD)) return table::JOKER_VALUE;
+    for (const std::string_view surprise : SURPRISE_WORDS)
+        if (sprite.starts_with(surprise)) return table::JOKER_VALUE;
     for (const auto& [word, rank] : RANK_WORDS) {
         if (!sprite.starts_with(word)) continue;
         const std::string_view rest = sprite.substr(word.size());
@@ -52,8 +58,10 @@ SeenTable ReadTable(const nlohmann::json& answer) {
     seen.stock = answer.value("countPackCard", 0);
     const auto& cards = answer.at("cards");
     const int pile = answer.value("currentCard", -1);
-    if (pile >= 0 && pile < static_cast<int>(cards.size()))
-        seen.pile = ShownRank(cards[static_cast<std::size_t>(pile)].value("sprite", ""));
+    if (pile >= 0 && pile < static_cast<int>(cards.size())) {
+        seen.pileSprite = cards[static_cast<std::size_t>(pile)].value("sprite", "");
+        seen.pile = ShownRank(seen.pileSprite);
+    }
     seen.stockSlot = answer.value("currentPackCard", -1);
     if (seen.stockSlot >= static_cast<int>(cards.size()) || seen.stock <= 0) seen.stockSlot = -1;
     const int bonus = answer.value("currentBonusCard", -1);
@@ -80,6 +88,15 @@ SeenTable ReadTable(const nlohmann::json& answer) {
         seen.grid.push_back(seenCard);
     }
     return seen;
+}
+
+std::string Describe(const SeenTable& table) {
+    std::string text = fmt::format("pile {} ({}), stock {}, bonus {}, grid", table.pile.value_or(-1), table.pileSprite,
+                                   table.stock, table.bonus.value_or(-1));
+    for (const SeenCard& card : table.grid)
+        text += fmt::format(" {}:{}{}{}", card.slot, card.rank ? std::to_string(*card.rank) : "?",
+                            card.enabled ? "+" : "", card.bound ? "#" : "");
+    return text;
 }
 
 }  // namespace campaign

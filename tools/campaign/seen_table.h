@@ -3,13 +3,14 @@
 /// card, the stock count and the bonus stack. Hidden faces are never read; a face-down card is only a back.
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace campaign {
 
-/// The rank a sprite shows, 0 for a 2 up to 12 for an Ace and 13 for the joker; empty for a back or a picture
-/// that hides the face.
+/// The rank a sprite shows, 0 for a 2 up to 12 for an Ace and 13 for the joker or an enemy's card, which plays
+/// as one; empty for a back.
 std::optional<int> ShownRank(std::string_view sprite);
 
 struct SeenCard {
@@ -31,6 +32,7 @@ struct SeenTable {
     bool moving = false;
     bool won = false;
     std::optional<int> pile;
+    std::string pileSprite;
     int stock = 0;
     /// The slot to tap for the next stock card.
     int stockSlot = -1;
@@ -40,5 +42,9 @@ struct SeenTable {
 };
 
 SeenTable ReadTable(const nlohmann::json& answer);
+
+/// The table as a person would describe it in a report: the pile, the stock and each grid card's face, with
+/// "+" on one that takes taps and "#" on one held by an obstacle.
+std::string Describe(const SeenTable& table);
 
 }  // namespace campaign
