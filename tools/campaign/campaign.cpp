@@ -41,6 +41,15 @@ constexpr int OUT_OF_MOVES_STAGE = static_cast<int>(table::Attempt::Stage::OutOf
 constexpr int LOST_STAGE = static_cast<int>(table::Attempt::Stage::Lost);
 /// Taps on one card that change nothing before the bot takes it as refused on this table.
 constexpr int TAPS_BEFORE_REFUSED = 3;
+constexpr const char* TUTORIAL_DIMMER = "TutorialDimmer";
+constexpr const char* MAP_STEPS = "StepsContainer";
+constexpr int LEVELS_PER_PLACE = 50;
+constexpr const char* TUTORIAL_CONTAINER = "TutorialContainer";
+constexpr const char* LEVEL_SCREEN = "UI Root/LevelWindow/";
+/// Buttons of the level screen that no tutorial step asks for: they leave the level or buy lives.
+constexpr std::array<std::string_view, 3> NOT_FOR_A_STEP{TUTORIAL_DIMMER, "BackButton", "LifeButton"};
+/// Commands one level may take, its retries and waits for lives included, before the run counts it stuck.
+constexpr long LEVEL_COMMAND_BUDGET = 40000;
 /// How much of each answer a trace shows.
 constexpr std::size_t TRACE_WIDTH = 300;
 constexpr const char* SERVER_STORE = "server.sqlite";
@@ -171,6 +180,7 @@ Campaign::Step Campaign::ActOnTable(const Screen& screen) {
         unanswered_.clear();
         refusedOn_ = signature;
     }
+    if (screen.Has(TUTORIAL_DIMMER)) return ActOnTutorial(screen, table);
     std::set<int> refused;
     for (const auto& [slot, taps] : unanswered_)
         if (taps >= TAPS_BEFORE_REFUSED) refused.insert(slot);
@@ -187,24 +197,13 @@ Campaign::Step Campaign::ActOnTable(const Screen& screen) {
         case Move::Kind::None:
             if (noMap_ && answer.value("attempt", 0) == OUT_OF_MOVES_STAGE && idle_ > WIN_UNKEPT_LOOKS)
                 return DealAgain();
-            // A tutorial step that waits for a tap on its dimmer rather than on a card.
-            if (auto dimmer = screen.Tappable("TutorialDimmer")) {
-                Do("tap " + *dimmer);
-                Do(AFTER_TAP);
-                return Step::Acted;
-            }
             Do(IDLE_WAIT);
             return Step::Waited;
     }
     const json tapped = Do(command);
     if (!tapped.value("ok", false)) {
-        // Something lies over the card: a tutorial step lifts another one, or a window is opening.
+        // Something lies over the card: a window is opening, or a tutorial step lifts another card.
         ++unanswered_[move.kind == Move::Kind::Bonus ? BonusKey(move.slot) : move.slot];
-        if (auto dimmer = screen.Tappable("TutorialDimmer"); dimmer && move.kind != Move::Kind::Card) {
-            Do("tap " + *dimmer);
-            Do(AFTER_TAP);
-            return Step::Acted;
-        }
         Do(IDLE_WAIT);
         return Step::Waited;
     }
@@ -215,16 +214,75 @@ Campaign::Step Campaign::ActOnTable(const Screen& screen) {
     return Step::Acted;
 }
 
+Campaign::Step Campaign::ActOnTutorial(const Screen& screen, const SeenTable& table) {
+    // The step lifts what it wants tapped above its dimmer: a card, the stock or a button of the screen. A tap
+    // on anything else lands on the dimmer and is refused by the driver, so each is tried in turn.
+    std::vector<std::string> taps;
+    for (const SeenCard& card : table.grid)
+        if (card.enabled) taps.push_back(fmt::format("card {}", card.slot));
+    if (table.stockSlot >= 0) taps.push_back(fmt::format("card {}", table.stockSlot));
+    if (table.bonusSlot >= 0) taps.push_back(fmt::format("bonus {}", table.bonusSlot));
+    for (const ShownObject& object : screen.objects())
+        if (object.tappable && object.path.find(LEVEL_SCREEN) == 0 &&
+            object.path.find("/Table/") == std::string::npos &&
+            std::ranges::find(NOT_FOR_A_STEP, object.name) == NOT_FOR_A_STEP.end())
+            taps.push_back("tap " + object.path);
+    // The dimmer last: a step that closes by a tap anywhere.
+    if (auto dimmer = screen.Tappable(TUTORIAL_DIMMER)) taps.push_back("tap " + *dimmer);
+    const std::string before = TutorialSignature(screen, table);
+    if (before != tutorialOn_) {
+        tutorialUnanswered_.clear();
+        tutorialOn_ = before;
+    }
+    for (const std::string& tap : taps) {
+        if (tutorialUnanswered_[tap] >= TAPS_BEFORE_REFUSED) continue;
+        if (!Do(tap).value("ok", false)) continue;
+        ++moves_;
+        Settle();
+        const SeenTable after = ReadTable(Do("table"));
+        if (TutorialSignature(Screen(Do("scene")), after) == before) ++tutorialUnanswered_[tap];
+        return Step::Acted;
+    }
+    // No tap answers the step: a player leaves the level through the back key and plays it again.
+    json details = {{"table", Describe(table)}};
+    for (const ShownObject& object : screen.objects())
+        if (!object.text.empty() && object.path.find(TUTORIAL_CONTAINER) != std::string::npos)
+            details["tutorial"].push_back(object.text);
+    if (!tutorialReported_.contains(target_)) Finding("tutorial step answers no tap", std::move(details));
+    tutorialReported_.insert(target_);
+    tutorialUnanswered_.clear();
+    giveUp_ = true;
+    Do("back");
+    Do(AFTER_TAP);
+    return Step::Acted;
+}
+
+std::string Campaign::TutorialSignature(const Screen& screen, const SeenTable& table) {
+    std::string text = Signature(table);
+    for (const ShownObject& object : screen.objects())
+        if (object.path.find(TUTORIAL_CONTAINER) != std::string::npos) text += "|" + object.name + ":" + object.text;
+    return text;
+}
+
 Campaign::Step Campaign::ActOnMap(const Screen& screen) {
-    // The map's step of a level carries its number.
-    const std::string number = std::to_string(target_);
+    // Each step of the map is named by its level's number.
+    const std::string step = fmt::format("{}/{}", MAP_STEPS, target_);
     for (const ShownObject& object : screen.objects()) {
-        if (!object.tappable || object.path.find("MapWindow") == std::string::npos) continue;
-        if (object.text == number || object.name == "Level" + number || object.name == "LevelStep" + number) {
-            Do("tap " + object.path);
-            Do(AFTER_TAP);
-            return Step::Acted;
-        }
+        if (!object.tappable || !object.path.ends_with(step)) continue;
+        Do("tap " + object.path);
+        Do(AFTER_TAP);
+        return Step::Acted;
+    }
+    Do(IDLE_WAIT);
+    return Step::Waited;
+}
+
+Campaign::Step Campaign::ActOnLocations(const Screen& screen) {
+    const int place = (target_ - 1) / LEVELS_PER_PLACE + 1;
+    if (const auto card = screen.Tappable(fmt::format("Location_{}", place))) {
+        Do("tap " + *card);
+        Do(AFTER_TAP);
+        return Step::Acted;
     }
     Do(IDLE_WAIT);
     return Step::Waited;
@@ -232,6 +290,14 @@ Campaign::Step Campaign::ActOnMap(const Screen& screen) {
 
 Campaign::Step Campaign::Act() {
     const Screen screen(Do("scene"));
+    if (giveUp_) {
+        if (const auto giveUp = screen.Tappable("GiveUpButton")) {
+            giveUp_ = false;
+            Do("tap " + *giveUp);
+            Do(AFTER_TAP);
+            return Step::Acted;
+        }
+    }
     if (const auto leave = WindowToLeave(screen)) {
         if (leave->rule->spendsLife) {
             if (!WaitForLife()) return Step::Stuck;
@@ -255,6 +321,7 @@ Campaign::Step Campaign::Act() {
     }
     if (noMap_ || Do("table").value("shown", false)) return ActOnTable(screen);
     if (screen.Has("MapWindow")) return ActOnMap(screen);
+    if (screen.Has("LocationsPanel")) return ActOnLocations(screen);
     if (const auto play = screen.Tappable("PlayButton")) {
         ++playTaps_;
         Do("tap " + *play);
@@ -276,10 +343,13 @@ json Campaign::Run() {
     Do(FIRST_WAIT);
     target_ = config_.from;
     bool stuckReported = false;
+    long levelStart = commands_;
     std::string lastScreen;
     while (target_ <= config_.to) {
         if (wonOnTable_ && Starred(target_)) {
             wonOnTable_ = false;
+            // The first level is dealt straight after its story, with no start window to count the try.
+            tries_[target_] = std::max(tries_[target_], 1);
             ReadLog();
             if (config_.progress)
                 *config_.progress << fmt::format("level {}: {} tries, {} moves, {:.1f} s\n", target_, tries_[target_],
@@ -287,6 +357,7 @@ json Campaign::Run() {
             ++target_;
             idle_ = 0;
             stuckReported = false;
+            levelStart = commands_;
             continue;
         }
         if (wonOnTable_ && noMap_ && idle_ > WIN_UNKEPT_LOOKS) {
@@ -300,7 +371,12 @@ json Campaign::Run() {
             ++target_;
             idle_ = 0;
             stuckReported = false;
+            levelStart = commands_;
             continue;
+        }
+        if (commands_ - levelStart > LEVEL_COMMAND_BUDGET) {
+            Finding("stuck", {{"commands", commands_ - levelStart}, {"tappable", Screen(Do("scene")).Describe()}});
+            break;
         }
         if (tries_[target_] > config_.maxTries) {
             Finding("not starred", {{"tries", tries_[target_] - 1}});
@@ -312,7 +388,11 @@ json Campaign::Run() {
         if (idle_ == IDLE_LIMIT && !stuckReported) {
             stuckReported = true;
             const json table = Do("table");
-            json details = {{"tappable", Screen(Do("scene")).Describe()}};
+            const Screen screen(Do("scene"));
+            json details = {{"tappable", screen.Describe()}};
+            for (const ShownObject& object : screen.objects())
+                if (!object.text.empty() && object.path.find(TUTORIAL_CONTAINER) != std::string::npos)
+                    details["tutorial"].push_back(object.text);
             if (table.value("shown", false)) {
                 details["table"] = Describe(ReadTable(table));
                 details["attempt"] = table.value("attempt", 0);

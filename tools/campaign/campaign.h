@@ -13,6 +13,7 @@
 
 #include "app/options.h"
 #include "tools/campaign/screen.h"
+#include "tools/campaign/seen_table.h"
 #include "tools/playtest/driver.h"
 
 namespace campaign {
@@ -47,6 +48,10 @@ class Campaign {
     Step Act();
     Step ActOnTable(const Screen& screen);
     Step ActOnMap(const Screen& screen);
+    Step ActOnLocations(const Screen& screen);
+    Step ActOnTutorial(const Screen& screen, const SeenTable& table);
+    /// What a tutorial step's tap changes: the table, and what the step shows and lifts.
+    static std::string TutorialSignature(const Screen& screen, const SeenTable& table);
     bool WaitForLife();
     Step DealAgain();
     void Settle();
@@ -61,6 +66,8 @@ class Campaign {
     /// The start menu leads to no map: levels are dealt through the driver, as on a build without one.
     bool noMap_ = false;
     int playTaps_ = 0;
+    /// The next exit window is left by giving the level up.
+    bool giveUp_ = false;
     /// Looks in a row that found nothing to do.
     int idle_ = 0;
     /// The level was won on the table; its stars are looked for until they show.
@@ -68,6 +75,9 @@ class Campaign {
     std::map<int, int> tries_;
     /// Taps that changed nothing, by card slot or bonus key, on the table as it was last seen.
     std::map<int, int> unanswered_;
+    std::map<std::string, int> tutorialUnanswered_;
+    std::string tutorialOn_;
+    std::set<int> tutorialReported_;
     std::string refusedOn_;
     int lifeWaits_ = 0;
     double clockSeconds_ = 0;

@@ -17,6 +17,9 @@ constexpr std::array RETRY{"AgainButton"sv};
 constexpr std::array NEW_PLACE{"NextButton"sv, "CloseButton"sv};
 constexpr std::array TASK{"GetRewardButton"sv, "GoOnButton"sv, "CloseButton"sv};
 constexpr std::array UNDO{"UndoNoButton"sv};
+/// The stand-ins for a video advert and a store's payment sheet: skipped and cancelled.
+constexpr std::array VIDEO{"SkipButton"sv};
+constexpr std::array STORE{"CancelButton"sv};
 /// Buttons that leave any other window without spending anything.
 constexpr std::array DECLINE{"CloseButton"sv, "LaterButton"sv, "OkButton"sv, "GoOnButton"sv, "SignInCancelButton"sv};
 
@@ -30,6 +33,8 @@ constexpr std::array RULES{
     WindowRule{"LoseLevelWindow(Clone)", RETRY, true},
     WindowRule{"NewPackOpen(Clone)", NEW_PLACE},
     WindowRule{"DaylyReward(Clone)", TASK},
+    WindowRule{"TestVideoDialog", VIDEO},
+    WindowRule{"TestStoreDialog", STORE},
 };
 constexpr WindowRule ANY_WINDOW{"(Clone)", DECLINE};
 
