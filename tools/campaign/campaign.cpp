@@ -152,6 +152,7 @@ void Campaign::Settle() {
 }
 
 Campaign::Step Campaign::ActOnTable(const Screen& screen) {
+    playing_ = false;
     const json answer = Do("table");
     const SeenTable table = ReadTable(answer);
     if (noMap_ && (!table.shown || answer.value("CurrentLevel", 0) != target_)) {
@@ -210,7 +211,10 @@ Campaign::Step Campaign::ActOnTable(const Screen& screen) {
     ++moves_;
     Settle();
     const SeenTable after = ReadTable(Do("table"));
-    if (Signature(after) == signature) ++unanswered_[move.kind == Move::Kind::Bonus ? BonusKey(move.slot) : move.slot];
+    if (Signature(after) == signature)
+        ++unanswered_[move.kind == Move::Kind::Bonus ? BonusKey(move.slot) : move.slot];
+    else
+        playing_ = true;
     return Step::Acted;
 }
 
@@ -289,6 +293,9 @@ Campaign::Step Campaign::ActOnLocations(const Screen& screen) {
 }
 
 Campaign::Step Campaign::Act() {
+    // While moves take, nothing but the table needs looking at: a window or a tutorial step that comes up
+    // makes the next tap fail, and the screen is looked at again.
+    if (playing_ && !noMap_) return ActOnTable(Screen(json::object()));
     const Screen screen(Do("scene"));
     if (giveUp_) {
         if (const auto giveUp = screen.Tappable("GiveUpButton")) {
@@ -300,7 +307,15 @@ Campaign::Step Campaign::Act() {
     }
     if (const auto leave = WindowToLeave(screen)) {
         if (leave->rule->spendsLife) {
-            if (!WaitForLife()) return Step::Stuck;
+            if (Do("player").value("life", 0) == 0) {
+                // Out of lives: a player closes the window and waits on the map, where the lives are counted.
+                if (const auto close = screen.Tappable("CloseButton", std::string(leave->rule->window) + "/")) {
+                    Do("tap " + *close);
+                    Do(AFTER_TAP);
+                }
+                if (!WaitForLife()) return Step::Stuck;
+                return Step::Acted;
+            }
             ++tries_[target_];
         }
         if (leave->rule->window == "WinnerLevelWindow(Clone)" || leave->rule->window == "EndLevelWindow(Clone)")

@@ -68,6 +68,8 @@ class Campaign {
     int playTaps_ = 0;
     /// The next exit window is left by giving the level up.
     bool giveUp_ = false;
+    /// The last move took: the next one is chosen from the table alone.
+    bool playing_ = false;
     /// Looks in a row that found nothing to do.
     int idle_ = 0;
     /// The level was won on the table; its stars are looked for until they show.
