@@ -153,6 +153,21 @@ TEST_F(MagicCards, TheAsideSlotHoldsThePileCardAndGivesItBack) {
     EXPECT_TRUE(screen().Get<table::UndoMove>()->undoData.empty());
 }
 
+TEST_F(MagicCards, AnAsideTapWhileACardFliesTakesEffectOnceItHasLanded) {
+    DealAndSettle({Row({NameCard::Card5Red}, NameCard::Card2Red, {NameCard::Card3Black, NameCard::Card9Red})});
+    store().is_magic[0] = true;
+    effects().InitMagicBackupCard(true);
+    const int pile = level().currentCard;
+    table::CardMotion::Handle flight = level().motion.Begin();
+    effects().DeferCard();
+    effects().DeferCard();
+    EXPECT_FALSE(level().deferred) << "nothing moves while a card flies";
+    EXPECT_EQ(level().backupCard, -1);
+    flight->Land();
+    EXPECT_TRUE(level().deferred);
+    EXPECT_EQ(level().backupCard, pile) << "one tap, taken once the card has landed";
+}
+
 TEST_F(MagicCards, TheAsideLayoutTreatsOnlyUndrawnCardsAsStock) {
     LevelObject level1 = Row({NameCard::Card3Red}, NameCard::Card2Red, {NameCard::Card9Black});
     level1.cards[0].status = StatusCard::CardBack;
@@ -163,6 +178,19 @@ TEST_F(MagicCards, TheAsideLayoutTreatsOnlyUndrawnCardsAsStock) {
     effects().InitMagicBackupCard(true);
     EXPECT_EQ(CardObject(0).localPosition().x, level().positionRightCards.x);
     EXPECT_EQ(CardObject(2).localPosition().x, level().positionPackCards.x);
+}
+
+TEST_F(MagicCards, TheNextCardShowsTheFacesOfUndrawnStockCardsOnly) {
+    LevelObject level1 = Row({NameCard::Card3Red}, NameCard::Card2Red, {NameCard::Card9Black});
+    level1.cards[0].status = StatusCard::CardBack;
+    DealAndSettle({level1});
+    // The grid card, dealt face down, has been played onto the pile: off the grid, still face down in its record.
+    level().level.cards[0].LeaveGrid();
+    const std::string played = SpriteOf(CardObject(0));
+    store().is_magic[1] = true;
+    effects().InitMagicNextCard(true);
+    EXPECT_EQ(SpriteOf(CardObject(2)), CardObject(2).name() + "_") << "the stock card shows its face";
+    EXPECT_EQ(SpriteOf(CardObject(0)), played) << "the played card is left as it lies";
 }
 
 TEST_F(MagicCards, TheObstaclesRemoverClearsEveryKindHidesTheRemoversAndOnlyTheChainSounds) {

@@ -162,11 +162,14 @@ void BuildButtons(engine::Object& screen, meta::Locations& locations, meta::Scre
                                               });
         wheel.object().Add<core::WindowControl>().window = parts.wheel;
     }
-    AddIconButton(screen, "DailyTaskButton", "meta_icon_task", theme::Words::Key("Locations/Task"), left(),
-                  [at = screen.ref()] {
-                      if (!at) return;
-                      if (auto* task = at->scene().FindOfType<core::DailyTask>()) task->DRPopUpShow();
-                  });
+    if (parts.taskButton)
+        parts.taskButton(screen, left());
+    else
+        AddIconButton(screen, "DailyTaskButton", "meta_icon_task", theme::Words::Key("Locations/Task"), left(),
+                      [at = screen.ref()] {
+                          if (!at) return;
+                          if (auto* task = at->scene().FindOfType<core::DailyTask>()) task->DRPopUpShow();
+                      });
     if (parts.openJournal)
         AddIconButton(screen, "JournalButton", "meta_icon_journal", theme::Words::Key("Locations/Journal"), left(),
                       parts.openJournal);

@@ -158,14 +158,17 @@ TEST_F(Offscreen, ChangesFarApartArePaintedEachInItsOwnPart) {
     EXPECT_EQ(At(288, 512), GREEN);
 }
 
-TEST_F(Offscreen, SavesTheFrameAsAPng) {
-    canvas.Paint({Panel({0, 0}, {400, 200})});
+TEST_F(Offscreen, SavesTheFrameAsAnOpaquePng) {
+    // A dim laid over the frame blends to a colour a hair short of opaque; the picture keeps the colour, as the
+    // window shows it, and none of the coverage.
+    canvas.Paint({Panel({0, 0}, {400, 200}), Fill({0, 0}, {1152, 2048}, engine::Color::Rgb(0x000000, 0.6f))});
     const auto file = content.root() / "shot.png";
     canvas.SavePng(file);
     SDL_Surface* shot = IMG_Load(file.c_str());
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->w, 576);
     EXPECT_EQ(shot->h, 1024);
+    EXPECT_FALSE(SDL_ISPIXELFORMAT_ALPHA(shot->format->format));
     SDL_FreeSurface(shot);
     EXPECT_THROW(canvas.SavePng(content.root() / "no" / "such" / "folder.png"), std::runtime_error);
 }
