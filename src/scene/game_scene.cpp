@@ -6,6 +6,7 @@
 #include "core/logging/remote_logger.h"
 #include "core/windows/add_window.h"
 #include "engine/panel.h"
+#include "scene/map/meta_screens.h"
 #include "scene/online_services.h"
 #include "scene/player_store.h"
 #include "scene/screens/shell_screens.h"
@@ -69,7 +70,8 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
     store.analytics = engine::RefTo<core::Analytics>(analytics);
     BuildServerClient(scene, settings, store);
     BuildShellScreens(scene, menuRoot);
-    BuildLevelScreen(root, std::move(levels));
+    table::Level& level = BuildLevelScreen(root, std::move(levels));
+    BuildMetaScreens(scene, settings, level, MetaWindows{});
     BuildCloudServicesInit(scene);
 }
 

@@ -1,7 +1,9 @@
 #include "scene/screens/debug_panel.h"
 
 #include "core/shell/debug_testing.h"
+#include "engine/scene.h"
 #include "engine/widgets/drawing/sprite.h"
+#include "meta/map/open_levels.h"
 #include "scene/theme/button.h"
 #include "scene/theme/theme.h"
 
@@ -9,10 +11,11 @@ namespace scene {
 namespace {
 
 constexpr float PANEL_Y = 700;
-constexpr engine::Vec2 PANEL_SIZE{700, 300};
-constexpr float TITLE_Y = 70;
+constexpr engine::Vec2 PANEL_SIZE{700, 450};
+constexpr float TITLE_Y = 145;
 constexpr float TITLE_SIZE = 44;
-constexpr float BUTTON_Y = -50;
+constexpr float BUTTON_Y = 25;
+constexpr float OPEN_LEVELS_Y = -125;
 constexpr engine::Vec2 BUTTON_SIZE{480, 130};
 constexpr float BUTTON_TEXT_SIZE = 44;
 
@@ -36,6 +39,14 @@ engine::Object& BuildDebugPanel(engine::Object& parent, engine::Template promoti
     open.object().SetLocalPosition({0, BUTTON_Y, 0});
     open.onClick.push_back([at = engine::RefTo(testing)] {
         if (at) at->flag = true;
+    });
+    // Opens every level on the map that is on show, for trying levels out of turn.
+    engine::Button& levels = theme::AddButton(panel, "OpenLevelsButton", theme::ButtonStyle::Other,
+                                              theme::Words::Key("Debug/OpenLevels"), BUTTON_SIZE, BUTTON_TEXT_SIZE);
+    levels.object().SetLocalPosition({0, OPEN_LEVELS_Y, 0});
+    levels.onClick.push_back([at = panel.ref()] {
+        if (!at) return;
+        if (auto* opener = at->scene().FindOfType<meta::OpenLevels>()) opener->OpenTheLevel();
     });
     return panel;
 }
