@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
         "seed {} steps {} restarts {} replies {} (dropped before {}, after {}, delayed {}, cut {}, garbled {})\n",
         options.seed, report.steps, report.restarts, f.Total(), f.droppedBefore, f.droppedAfter, f.delayed, f.truncated,
         f.garbled);
+    for (const auto& [screen, steps] : report.screens)
+        fmt::print("  on the {}: {} steps\n", screen, steps);
     if (report.passed) {
         if (fresh) std::filesystem::remove_all(options.data);
         return 0;

@@ -5,6 +5,8 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/tap_area.h"
+#include "table/level.h"
+#include "tools/playtest/table_commands.h"
 
 namespace monkey {
 namespace {
@@ -15,8 +17,8 @@ enum class Move { TapObject, TouchPoint, DoubleTap, Burst, Back, Focus, Reachabl
 
 /// How often each kind of step comes, out of the sum.
 constexpr std::pair<Move, int> MOVES[] = {
-    {Move::TapObject, 40}, {Move::TouchPoint, 8}, {Move::DoubleTap, 6}, {Move::Burst, 6},   {Move::Back, 8},
-    {Move::Focus, 3},      {Move::Reachable, 3},  {Move::Clock, 4},     {Move::Restart, 1}, {Move::Wait, 21},
+    {Move::TapObject, 40}, {Move::TouchPoint, 8}, {Move::DoubleTap, 6}, {Move::Burst, 6},   {Move::Back, 5},
+    {Move::Focus, 3},      {Move::Reachable, 3},  {Move::Clock, 4},     {Move::Restart, 1}, {Move::Wait, 24},
 };
 
 /// Clock jumps: a minute, a life's refill, a day, a month, either way.
@@ -26,6 +28,10 @@ constexpr int BURST_TAPS = 4;
 /// The start menu, and how hard the final check tries to get back to it.
 constexpr const char* START_MENU = "StartGameWindow";
 constexpr const char* PLAY = "PlayButton";
+constexpr const char* MAP = "MapWindow";
+constexpr const char* LOADING = "LoadingWindow";
+constexpr const char* LOCATIONS = "LocationsPanel";
+constexpr const char* FIRST_LOCATION = "LocationsPanel/LocationsList/Places/Location_1";
 constexpr int BACK_OUT_TRIES = 30;
 constexpr double SETTLE_SECONDS = 3;
 constexpr double STEP_BACK_SECONDS = 1;
@@ -179,6 +185,17 @@ void Monkey::CheckInvariants() {
     best_.Raise(now);
 }
 
+void Monkey::TallyScreen() {
+    const table::Level* level = playtest::LevelScreen(driver_->app().scene());
+    const char* screen = level && level->object().activeInHierarchy() ? "level"
+                         : Active(MAP)                                ? "map"
+                         : Active(LOCATIONS)                          ? "locations"
+                         : Active(START_MENU)                         ? "start menu"
+                         : Active(LOADING)                            ? "loading screen"
+                                                                      : "none";
+    ++report_.screens[screen];
+}
+
 bool Monkey::Active(const char* name) {
     return driver_->app().scene().Find(name) != nullptr;
 }
@@ -218,7 +235,13 @@ void Monkey::CheckMapReachable() {
     Do(fmt::format("tap {}", PLAY));
     Do(fmt::format("wait {}", SETTLE_SECONDS));
     CheckInvariants();
-    if (Active(START_MENU)) throw MonkeyFault("Play leaves the start menu up");
+    // Play leads to the map, or with a level won to the locations screen, whose first place is always open.
+    if (Active(LOCATIONS) && !Active(MAP)) {
+        Do(fmt::format("tap {}", FIRST_LOCATION));
+        Do(fmt::format("wait {}", SETTLE_SECONDS));
+        CheckInvariants();
+    }
+    if (!Active(MAP)) throw MonkeyFault("Play does not lead to the map");
 }
 
 MonkeyReport Monkey::Run() {
@@ -231,6 +254,7 @@ MonkeyReport Monkey::Run() {
         for (step = 1; step <= options_.steps; ++step) {
             Step();
             CheckInvariants();
+            TallyScreen();
         }
         report_.steps = options_.steps;
         step = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -33,6 +34,8 @@ struct MonkeyReport {
     long steps = 0;
     int restarts = 0;
     FaultCounts faults;
+    /// Steps that ended on each screen.
+    std::map<std::string, long> screens;
     /// The step (from 1) at which it failed, 0 at the final check, and why.
     long failedStep = -1;
     std::string failure;
@@ -60,6 +63,8 @@ class Monkey {
     void TapSomething();
     std::string RandomPoint();
     void CheckInvariants();
+    /// Counts the step against the screen that it ended on.
+    void TallyScreen();
     /// Puts the world right, backs out to the start menu and plays on to the map.
     void CheckMapReachable();
     bool Active(const char* name);
