@@ -34,9 +34,10 @@ constexpr int RANDOM_PLAY_COMMANDS = 12;
 void Killer::WriteLevels(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     std::string levels;
-    for (int i = 0; i < LEVELS; ++i)
+    for (int i = 0; i < LEVELS_PER_FILE; ++i)
         levels += (i ? "," : "") + std::string(ONE_TAP_LEVEL);
-    std::ofstream(folder / "01.json") << R"({"surprises":[],"levels":[)" << levels << "]}";
+    for (int file = 1; file <= LEVELS / LEVELS_PER_FILE; ++file)
+        std::ofstream(folder / fmt::format("{:02}.json", file)) << R"({"surprises":[],"levels":[)" << levels << "]}";
 }
 
 Killer::Killer(KillerOptions options)
@@ -170,10 +171,14 @@ KillerReport Killer::Run() {
         now_ += ROUND_SECONDS;
     }
     // A last start shows what the final kill left.
-    Start();
-    Ask(fmt::format("wait {}", SETTLE_SECONDS));
-    CheckAfterRestart(options_.kills + 1);
-    game_->Finish();
+    try {
+        Start();
+        Ask(fmt::format("wait {}", SETTLE_SECONDS));
+        CheckAfterRestart(options_.kills + 1);
+        if (game_->Finish() != 0) report_.failures.push_back("the last start did not end cleanly");
+    } catch (const std::exception& error) {
+        report_.failures.push_back(fmt::format("the last start: {}", error.what()));
+    }
     return report_;
 }
 

@@ -38,6 +38,7 @@ class Killer {
   public:
     /// How many levels the killer lays out, and the file that holds them.
     static constexpr int LEVELS = 250;
+    static constexpr int LEVELS_PER_FILE = 50;
     static void WriteLevels(const std::filesystem::path& folder);
 
     explicit Killer(KillerOptions options);

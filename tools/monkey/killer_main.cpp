@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(work);
     options.data = fresh ? work / "data" : std::filesystem::path(data);
     options.levels = work / "levels";
-    options.playtest = playtest.empty() ? FindPlaytest(std::filesystem::absolute(argv[0])) : std::filesystem::path(playtest);
+    options.playtest =
+        playtest.empty() ? FindPlaytest(std::filesystem::absolute(argv[0])) : std::filesystem::path(playtest);
     monkey::Killer::WriteLevels(options.levels);
 
     const monkey::KillerReport report = monkey::Killer(options).Run();
