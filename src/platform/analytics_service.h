@@ -33,6 +33,9 @@ class DevtodevService {
                                      ResourceAmounts earned) = 0;
     virtual void CurrencyAccrual(std::int32_t amount, std::string currencyName, AccrualType type) = 0;
     virtual void LevelUp(std::int32_t level, ResourceAmounts resources) = 0;
+    /// A purchase paid in an in-game currency: what was bought, its kind, how many, the price and the currency.
+    virtual void InAppPurchase(std::string purchaseId, std::string purchaseType, std::int32_t purchaseAmount,
+                               std::int32_t purchasePrice, std::string purchaseCurrency) = 0;
 };
 
 enum class ProgressionStatus { Start, Complete, Fail };

@@ -6,7 +6,12 @@
 #include "core/logging/remote_logger.h"
 #include "core/windows/add_window.h"
 #include "engine/panel.h"
+#include "scene/flow/level_flow.h"
 #include "scene/map/meta_screens.h"
+#include "scene/meta/meta_game.h"
+#include "scene/meta/daily_task_scene.h"
+#include "scene/meta/story_scene.h"
+#include "scene/meta/wheel_scene.h"
 #include "scene/online_services.h"
 #include "scene/player_store.h"
 #include "scene/screens/shell_screens.h"
@@ -56,7 +61,8 @@ void BuildRemoteLogger(engine::Scene& scene, const core::Settings& settings) {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table::LevelBook levels) {
+void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table::LevelBook levels,
+                    meta::StoryBook stories) {
     // First, so that the log of everything built after it reaches the endpoint.
     BuildRemoteLogger(scene, settings);
     scene.Create("EventManager").Add<core::EventManager>();
@@ -71,7 +77,27 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
     BuildServerClient(scene, settings, store);
     BuildShellScreens(scene, menuRoot);
     table::Level& level = BuildLevelScreen(root, std::move(levels));
-    BuildMetaScreens(scene, settings, level, MetaWindows{});
+    // The level flow's windows, the map's and the daily task's open one another: the start window first, which
+    // the daily task's window leads to, then the flow that the task's window follows.
+    OutsideWindows outside;
+    FlowWindows early;
+    early.outside = outside;
+    early.magicHelp = MagicHelpWindow();
+    outside.dailyTask = DailyTaskWindowTemplate(StartLevelWindow(early), outside.buyLife);
+    const FlowWindows flow = BuildLevelFlow(level, outside);
+    MetaWindows metaWindows;
+    metaWindows.startLevel = flow.startLevel;
+    metaWindows.buyLife = outside.buyLife;
+    metaWindows.shop = outside.shopGold;
+    metaWindows.wheel = WheelWindowTemplate(outside.shopGold);
+    metaWindows.openJournal = [&scene, journal = StoryJournalTemplate()] {
+        if (core::GameManager* manager = core::GameManager::Instance())
+            manager->AddWindow(journal, false);
+        else
+            core::AddWindow(scene, journal, false);
+    };
+    BuildMetaScreens(scene, settings, level, metaWindows);
+    BuildStoriesTasksWheelAndTutorial(scene, menuRoot, root, level, std::move(stories), outside.dailyTask);
     BuildCloudServicesInit(scene);
 }
 

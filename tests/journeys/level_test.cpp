@@ -69,6 +69,12 @@ class LevelJourney : public ::testing::Test {
         Run("level " + std::to_string(level));
         Run("wait 1");
     }
+    /// Level 1 opens the tutorial; its first step closes by a tap on the dimmer, and this level has no card for
+    /// the next one.
+    void CloseTutorial() {
+        if (driver_->app().scene().Find("TutorialDimmer")) Run("tap TutorialDimmer");
+        Run("wait 1");
+    }
     void GiveUp() {
         Run("back");
         Run("wait 0.5");
@@ -89,8 +95,8 @@ TEST_F(LevelJourney, FreeingTheLastFairyWinsWithTheEndBonusAndNoLifeSpent) {
     Run("card 0");
     Run("wait 1");
     const json table = Table();
-    // 1000 for the fairy and 300 for the 9 left on the grid.
-    EXPECT_EQ(table["Score"], 1300);
+    // 1000 for the fairy and 300 for the 9 left on the grid; the score count then adds 300 for the stock card left.
+    EXPECT_EQ(table["Score"], 1600);
     EXPECT_EQ(table["winnerFlag"], true);
     EXPECT_EQ(Lives(), 5);
     EXPECT_EQ(Failures(), 0);
@@ -118,13 +124,15 @@ TEST_F(LevelJourney, FreeingTheLastFairyWithAGoalUnmetLosesAtOnce) {
     EXPECT_EQ(Table()["Score"], 1000);
     EXPECT_EQ(Lives(), 4);
     EXPECT_EQ(Failures(), 1);
-    // Leaving now spends nothing more.
-    GiveUp();
+    // Leaving now, by the back key on the lose window, spends nothing more.
+    Run("back");
+    Run("wait 1");
     EXPECT_EQ(Lives(), 4);
 }
 
 TEST_F(LevelJourney, GivingUpThroughTheExitWindowSpendsALifeButCountsNoFailure) {
     Deal(1);
+    CloseTutorial();
     // The screen's own back button does what the back key does.
     Run("tap BackButton");
     Run("wait 0.5");
@@ -144,6 +152,7 @@ TEST_F(LevelJourney, EveryTextOfTheScreenItsExitWindowAndItsBubbleFitsItsBoxInEa
         SCOPED_TRACE(language);
         ASSERT_TRUE(engine::Localization::Instance().SetLanguage(language));
         Deal(1);
+        CloseTutorial();
         if (auto* bubble = table::MessageActivate::OfScene(scene))
             bubble->ShowMessage(table::MessageActivate::Message::BlueCardCombo);
         Run("back");

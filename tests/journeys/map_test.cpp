@@ -1,6 +1,6 @@
-// The map and the locations screen by real taps: a new player's Play shows the first location's path with only
-// level 1 open, the back button leads to the ten places and on to the start menu, a won level 50 opens the
-// meadow, and a restart finds the chosen place kept.
+// The map and the locations screen by real taps: Play of a player without a win shows the first location's path with
+// only level 1 open, the back button leads to the ten places and on to the start menu, a won level 50 opens the meadow,
+// and a restart finds the chosen place kept.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,6 +42,8 @@ class MapJourney : public ::testing::Test {
 TEST_F(MapJourney, PlayShowsTheFirstPathAndBackLeadsThroughThePlacesToTheMenu) {
     Driver driver(options_);
     ASSERT_TRUE(driver.Run("wait 4")["ok"]);
+    // A player who has read the first story; a new one meets it first, and it deals level 1.
+    core::SocialManager::Instance->story = 0;
     Tap(driver, "PlayButton");
     const json map = driver.Run("scene");
     ASSERT_NE(Find(map, "MapWindow"), nullptr);

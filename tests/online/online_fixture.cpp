@@ -56,6 +56,11 @@ void RecordingAnalytics::LevelUp(std::int32_t level, platform::ResourceAmounts r
     sent.push_back(fmt::format("dd levelup {} {}", level, Json(resources)));
 }
 
+void RecordingAnalytics::InAppPurchase(std::string id, std::string type, std::int32_t amount, std::int32_t price,
+                                       std::string currency) {
+    sent.push_back(fmt::format("dd purchase {} {} {} {} {}", id, type, amount, price, currency));
+}
+
 void RecordingAnalytics::Initialize() {
     sent.emplace_back("ga init");
 }

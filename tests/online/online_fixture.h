@@ -34,6 +34,8 @@ class RecordingAnalytics : public platform::DevtodevService, public platform::Ga
                              platform::ResourceAmounts earned) override;
     void CurrencyAccrual(std::int32_t amount, std::string currencyName, platform::AccrualType type) override;
     void LevelUp(std::int32_t level, platform::ResourceAmounts resources) override;
+    void InAppPurchase(std::string id, std::string type, std::int32_t amount, std::int32_t price,
+                       std::string currency) override;
 
     void Initialize() override;
     void DesignEvent(std::string name) override;

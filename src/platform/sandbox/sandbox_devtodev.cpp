@@ -56,4 +56,14 @@ void SandboxDevtodev::LevelUp(std::int32_t level, ResourceAmounts resources) {
     record_.Write({{"event", "levelUp"}, {"level", level}, {"resources", Resources(resources)}});
 }
 
+void SandboxDevtodev::InAppPurchase(std::string purchaseId, std::string purchaseType, std::int32_t purchaseAmount,
+                                    std::int32_t purchasePrice, std::string purchaseCurrency) {
+    record_.Write({{"event", "inAppPurchase"},
+                   {"id", purchaseId},
+                   {"type", purchaseType},
+                   {"amount", purchaseAmount},
+                   {"price", purchasePrice},
+                   {"currency", purchaseCurrency}});
+}
+
 }  // namespace platform

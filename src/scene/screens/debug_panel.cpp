@@ -10,12 +10,14 @@
 namespace scene {
 namespace {
 
-constexpr float PANEL_Y = 700;
-constexpr engine::Vec2 PANEL_SIZE{700, 450};
-constexpr float TITLE_Y = 145;
+constexpr float PANEL_Y = 560;
+/// Room below the promotion button for the daily task's weekday tabs and the wheel.
+constexpr engine::Vec2 PANEL_SIZE{1100, 620};
+constexpr float TITLE_Y = 230;
 constexpr float TITLE_SIZE = 44;
-constexpr float BUTTON_Y = 25;
-constexpr float OPEN_LEVELS_Y = -125;
+constexpr float BUTTON_Y = 100;
+/// The promotion and open-levels buttons stand side by side.
+constexpr float BUTTON_X = 260;
 constexpr engine::Vec2 BUTTON_SIZE{480, 130};
 constexpr float BUTTON_TEXT_SIZE = 44;
 
@@ -36,14 +38,14 @@ engine::Object& BuildDebugPanel(engine::Object& parent, engine::Template promoti
         .SetLocalPosition({0, TITLE_Y, 0});
     engine::Button& open = theme::AddButton(panel, "PromotionButton", theme::ButtonStyle::Other,
                                             theme::Words::Key("Debug/Promotion"), BUTTON_SIZE, BUTTON_TEXT_SIZE);
-    open.object().SetLocalPosition({0, BUTTON_Y, 0});
+    open.object().SetLocalPosition({-BUTTON_X, BUTTON_Y, 0});
     open.onClick.push_back([at = engine::RefTo(testing)] {
         if (at) at->flag = true;
     });
     // Opens every level on the map that is on show, for trying levels out of turn.
     engine::Button& levels = theme::AddButton(panel, "OpenLevelsButton", theme::ButtonStyle::Other,
                                               theme::Words::Key("Debug/OpenLevels"), BUTTON_SIZE, BUTTON_TEXT_SIZE);
-    levels.object().SetLocalPosition({0, OPEN_LEVELS_Y, 0});
+    levels.object().SetLocalPosition({BUTTON_X, BUTTON_Y, 0});
     levels.onClick.push_back([at = panel.ref()] {
         if (!at) return;
         if (auto* opener = at->scene().FindOfType<meta::OpenLevels>()) opener->OpenTheLevel();
