@@ -10,10 +10,10 @@ namespace {
 
 using nlohmann::json;
 
-/// A level won by one tap: the 3 on the grid hides the only fairy and fits the 2 on the pile.
+/// A level won by one tap: the joker on the grid hides the only fairy and fits the pile whatever the shuffle.
 constexpr const char* ONE_TAP_LEVEL =
     R"({"progress1Star":500,"progress2Star":1000,"progress3Star":2000,"cards":[)"
-    R"({"card":1,"row":3,"column":5,"under":2,"layer":1},{"card":20,"row":3,"column":11},)"
+    R"({"card":26,"row":3,"column":5,"under":2,"layer":1},{"card":20,"row":3,"column":11},)"
     R"({"card":0,"status":3},{"card":3,"status":1}]})";
 
 constexpr auto ANSWER_TIMEOUT = std::chrono::seconds(120);
@@ -21,13 +21,17 @@ constexpr auto ANSWER_TIMEOUT = std::chrono::seconds(120);
 constexpr std::int64_t START = 1'798'761'600;
 constexpr std::int64_t ROUND_SECONDS = 600;
 constexpr double SETTLE_SECONDS = 3;
-/// The win window, under whichever name the template gives its clone.
-constexpr const char* WIN_WINDOWS[] = {"WinnerCalculationWindow(Clone)", "WinnerWindow(Clone)"};
+/// The win window, which keeps the result as it opens, and the score count before it.
+constexpr const char* WIN_WINDOW = "WinnerLevelWindow(Clone)";
+constexpr const char* SCORE_COUNT_WINDOW = "EndLevelWindow(Clone)";
 /// After the winning tap, how many tenths of a second may pass before the kill.
 constexpr int LONGEST_WIN_WAIT_TENTHS = 60;
 /// A kill mid-frame comes this many microseconds at most after the command was sent.
 constexpr int LONGEST_KILL_DELAY_MICROSECONDS = 40'000;
 constexpr int RANDOM_PLAY_COMMANDS = 12;
+/// How a refused tap names what it would land on, and how many taps may clear the way to the card.
+constexpr std::string_view LANDS_ON = " would land on ";
+constexpr int CLEARING_TAPS = 12;
 
 }  // namespace
 
@@ -64,26 +68,38 @@ void Killer::KillDuring(const std::string& command) {
     ++report_.kills;
 }
 
-bool Killer::WinWindowOpen() {
+bool Killer::Open(const char* window) {
     const json scene = Ask("scene");
     for (const auto& object : scene["objects"])
-        for (const char* window : WIN_WINDOWS)
-            if (object["name"] == window) return true;
+        if (object["name"] == window) return true;
     return false;
 }
 
-void Killer::PlayToWin(int round) {
+void Killer::PlayToWin() {
     // Each win is of a level not won before, so that a lost one shows.
     const int level = nextLevel_;
     nextLevel_ = nextLevel_ % LEVELS + 1;
     Ask(fmt::format("level {}", level));
     Ask("wait 1");
-    Ask("card 0");
+    // A story or a tutorial step may stand over the card: each tap on what covers it moves them on.
+    json tap = Ask("card 0");
+    for (int i = 0; i < CLEARING_TAPS && tap["ok"] != true; ++i) {
+        const std::string error = tap["error"].get<std::string>();
+        const auto on = error.find(LANDS_ON);
+        if (on == std::string::npos) break;
+        Ask("tap " + error.substr(on + std::string_view(LANDS_ON).size()));
+        Ask("wait 0.5");
+        tap = Ask("card 0");
+    }
+    if (tap["ok"] != true) {
+        ++report_.skipped;
+        return;
+    }
     const int tenths = Below(LONGEST_WIN_WAIT_TENTHS);
     bool windowOpen = false;
     for (int i = 0; i < tenths && !windowOpen; ++i) {
         Ask("wait 0.1");
-        windowOpen = WinWindowOpen();
+        windowOpen = Open(WIN_WINDOW);
     }
     const json table = Ask("table");
     if (windowOpen) {
@@ -91,9 +107,9 @@ void Killer::PlayToWin(int round) {
         mustHold_ = level;
     } else if (table["winnerFlag"] == true) {
         ++report_.winsCut;
+        if (Open(SCORE_COUNT_WINDOW)) ++report_.scoreCountShown;
         cutLevel_ = level;
     }
-    (void)round;
     ++report_.afterWin;
     // Just after the answer, or in the middle of the next frames.
     if (Below(2) == 0) {
@@ -158,7 +174,7 @@ KillerReport Killer::Run() {
             switch (Below(3)) {
                 case 0:
                 case 1:
-                    PlayToWin(round);
+                    PlayToWin();
                     break;
                 default:
                     PlayAtRandom();

@@ -29,6 +29,10 @@ struct KillerReport {
     int winsSeen = 0, winsKept = 0;
     /// Wins that the kill cut off before their window opened, and those of them that were kept all the same.
     int winsCut = 0, cutKept = 0;
+    /// Of the wins cut, those whose score count was showing.
+    int scoreCountShown = 0;
+    /// Levels that a story or a tutorial kept from being played by the one tap.
+    int skipped = 0;
     /// Kills by what the game was doing.
     int afterWin = 0, midPlay = 0;
     std::vector<std::string> failures;
@@ -50,8 +54,8 @@ class Killer {
     /// Sends a command and ends the game before, while or just after it runs.
     void KillDuring(const std::string& command);
     void CheckAfterRestart(int round);
-    bool WinWindowOpen();
-    void PlayToWin(int round);
+    bool Open(const char* window);
+    void PlayToWin();
     void PlayAtRandom();
     int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
 

@@ -43,9 +43,9 @@ int main(int argc, char** argv) {
     const monkey::KillerReport report = monkey::Killer(options).Run();
     fmt::print(
         "seed {}: {} kills ({} after a win, {} in play); wins with their window open {}, kept {}; wins cut "
-        "before their window {}, kept {}\n",
+        "before their window {} (of them {} during the score count), kept {}; levels skipped {}\n",
         options.seed, report.kills, report.afterWin, report.midPlay, report.winsSeen, report.winsKept, report.winsCut,
-        report.cutKept);
+        report.scoreCountShown, report.cutKept, report.skipped);
     for (const auto& failure : report.failures)
         fmt::print(stderr, "FAILED seed {}: {}\n", options.seed, failure);
     if (report.failures.empty()) {

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     cli.add_option("--steps", options.steps, "how many steps to take")->check(CLI::NonNegativeNumber);
     cli.add_option("--data", data, "the data folder; default a fresh one, removed after a passed run");
     cli.add_flag("--no-faults", noFaults, "a network that never fails");
+    cli.add_flag("--trace", options.trace, "print each command and what is shown after it");
     CLI11_PARSE(cli, argc, argv);
     options.faults = !noFaults;
     options.executable = std::filesystem::absolute(argv[0]);

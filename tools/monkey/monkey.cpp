@@ -27,13 +27,16 @@ constexpr double LONGEST_WAIT = 3;
 constexpr int BURST_TAPS = 4;
 /// The start menu, and how hard the final check tries to get back to it.
 constexpr const char* START_MENU = "StartGameWindow";
-constexpr const char* PLAY = "PlayButton";
+constexpr const char* PLAY = "StartGameWindow/PlayButton";
+constexpr const char* GIVE_UP = "GiveUpButton";
+constexpr const char* CLOSE = "CloseButton";
 constexpr const char* MAP = "MapWindow";
 constexpr const char* LOADING = "LoadingWindow";
 constexpr const char* LOCATIONS = "LocationsPanel";
 constexpr const char* FIRST_LOCATION = "LocationsPanel/LocationsList/Places/Location_1";
 constexpr int BACK_OUT_TRIES = 30;
 constexpr double SETTLE_SECONDS = 3;
+constexpr int SETTLE_LOOKS = 30;
 constexpr double STEP_BACK_SECONDS = 1;
 /// The driver's own seed is drawn from the monkey's at each start, so that a replay repeats.
 constexpr std::uint64_t SEED_MIX = 0x9E3779B97F4A7C15ull;
@@ -83,6 +86,7 @@ json Monkey::Do(const std::string& command) {
     while (history_.size() > HISTORY)
         history_.pop_front();
     json answer = driver_->Run(command);
+    if (options_.trace) fmt::print("{} ->{}\n", command, Shown());
     if (!answer["ok"].get<bool>()) throw MonkeyFault(fmt::format("{} failed: {}", command, answer.dump()));
     // A game that asked to end is started again, as its player would.
     if (driver_->app().QuitRequested()) Restart();
@@ -97,6 +101,7 @@ std::string Monkey::RandomPoint() {
 
 void Monkey::TapSomething() {
     engine::Scene& scene = driver_->app().scene();
+    const engine::Rect view = scene.view();
     std::vector<engine::Vec2> targets;
     std::vector<engine::Object*> stack;
     for (const auto& root : scene.roots())
@@ -106,8 +111,9 @@ void Monkey::TapSomething() {
         stack.pop_back();
         if (!object->activeInHierarchy() || object->IsGone()) continue;
         if (const auto* area = object->Get<engine::TapArea>(); area && area->isActiveAndEnabled()) {
+            // A finger reaches only what lies on the screen; a scrolled list reaches far past it.
             const engine::Vec2 at = object->ToWorld(area->centre);
-            if (scene.HitTest(at) == area) targets.push_back(at);
+            if (view.Contains(at) && scene.HitTest(at) == area) targets.push_back(at);
         }
         for (const auto& child : object->children())
             stack.push_back(child.get());
@@ -200,11 +206,21 @@ bool Monkey::Active(const char* name) {
     return driver_->app().scene().Find(name) != nullptr;
 }
 
+std::string Monkey::Shown() {
+    // The active children of the interface roots: the screen and the windows over it.
+    std::string shown;
+    for (const auto& root : driver_->app().scene().roots())
+        if (root->activeInHierarchy() && root->name().starts_with("UI Root"))
+            for (const auto& child : root->children())
+                if (child->activeInHierarchy()) shown += " " + child->Path();
+    return shown;
+}
+
 std::string Monkey::WhatCovers(const char* name) {
     engine::Scene& scene = driver_->app().scene();
     const engine::Object* object = scene.Find(name);
     const auto* area = object ? object->Get<engine::TapArea>() : nullptr;
-    if (!area) return fmt::format("no active {}", name);
+    if (!area) return fmt::format("no active {}; shown:{}", name, Shown());
     const engine::TapArea* hit = scene.HitTest(object->ToWorld(area->centre));
     return fmt::format("a tap on {} lands on {}", name, hit ? hit->object().Path() : "nothing");
 }
@@ -226,22 +242,44 @@ void Monkey::CheckMapReachable() {
     Do(fmt::format("wait {}", SETTLE_SECONDS));
     CheckInvariants();
     // The back key closes the windows over the menu; on the bare menu it ends the game, which then starts again.
+    // A level is left by giving up in the window that the back key opens over it; a window that does not hear the
+    // back key is closed by its close button, as its player would.
     for (int i = 0; i < BACK_OUT_TRIES && !Tappable(PLAY); ++i) {
-        Do("back");
+        const std::string before = Shown();
+        if (Tappable(GIVE_UP)) {
+            Do(fmt::format("tap {}", GIVE_UP));
+        } else {
+            Do("back");
+            Do(fmt::format("wait {}", STEP_BACK_SECONDS));
+            if (Shown() == before && Tappable(CLOSE)) Do(fmt::format("tap {}", CLOSE));
+        }
         Do(fmt::format("wait {}", STEP_BACK_SECONDS));
         CheckInvariants();
     }
     if (!Tappable(PLAY)) throw MonkeyFault("the back key does not lead back to the start menu: " + WhatCovers(PLAY));
-    Do(fmt::format("tap {}", PLAY));
-    Do(fmt::format("wait {}", SETTLE_SECONDS));
-    CheckInvariants();
-    // Play leads to the map, or with a level won to the locations screen, whose first place is always open.
-    if (Active(LOCATIONS) && !Active(MAP)) {
-        Do(fmt::format("tap {}", FIRST_LOCATION));
-        Do(fmt::format("wait {}", SETTLE_SECONDS));
+    // Play leads to the map, or with a level won to the locations screen, whose first place is always open. A new
+    // player's map deals the first level by itself, so the map counts as reached once it has shown.
+    const auto settleWatchingForTheMap = [this] {
+        bool seen = false;
+        for (int i = 0; i < SETTLE_LOOKS && !seen; ++i) {
+            Do(fmt::format("wait {}", SETTLE_SECONDS / SETTLE_LOOKS));
+            seen = Active(MAP);
+        }
         CheckInvariants();
+        return seen;
+    };
+    Do(fmt::format("tap {}", PLAY));
+    const bool newPlayer = best_.stars[0] == 0;
+    bool reached = settleWatchingForTheMap();
+    // A new player's map deals the first level at once, in the frame of the tap.
+    const table::Level* level = playtest::LevelScreen(driver_->app().scene());
+    if (!reached && newPlayer && level && level->object().activeInHierarchy() && level->CurrentLevel() == 1)
+        reached = true;
+    if (!reached && Active(LOCATIONS)) {
+        Do(fmt::format("tap {}", FIRST_LOCATION));
+        reached = settleWatchingForTheMap();
     }
-    if (!Active(MAP)) throw MonkeyFault("Play does not lead to the map");
+    if (!reached) throw MonkeyFault("Play does not lead to the map; shown:" + Shown());
 }
 
 MonkeyReport Monkey::Run() {

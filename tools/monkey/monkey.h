@@ -26,6 +26,8 @@ struct MonkeyOptions {
     /// Locates the content of an installed game; empty uses the build tree's.
     std::filesystem::path executable;
     bool faults = true;
+    /// Prints each command with the screen and windows shown after it.
+    bool trace = false;
 };
 
 /// What a run did, and where it failed.
@@ -71,6 +73,7 @@ class Monkey {
     /// Whether a tap on the named object would reach it.
     bool Tappable(const char* name);
     std::string WhatCovers(const char* name);
+    std::string Shown();
     int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
     double Between(double from, double to) { return std::uniform_real_distribution<double>(from, to)(random_); }
 
