@@ -50,6 +50,8 @@ class NotingAnalytics : public platform::DevtodevService, public platform::GameA
     void LevelUp(std::int32_t, platform::ResourceAmounts) override {}
     void InAppPurchase(std::string id, std::string type, std::int32_t amount, std::int32_t price,
                        std::string currency) override;
+    void RealPayment(std::string, float, std::string, std::string) override {}
+    void BusinessEvent(std::string, int, std::string, std::string, std::string) override {}
     void Initialize() override {}
     void DesignEvent(std::string) override {}
     void DesignEvent(std::string, double) override {}

@@ -59,11 +59,20 @@ void SandboxDevtodev::LevelUp(std::int32_t level, ResourceAmounts resources) {
 void SandboxDevtodev::InAppPurchase(std::string purchaseId, std::string purchaseType, std::int32_t purchaseAmount,
                                     std::int32_t purchasePrice, std::string purchaseCurrency) {
     record_.Write({{"event", "inAppPurchase"},
-                   {"id", purchaseId},
-                   {"type", purchaseType},
-                   {"amount", purchaseAmount},
-                   {"price", purchasePrice},
-                   {"currency", purchaseCurrency}});
+                   {"purchaseId", purchaseId},
+                   {"purchaseType", purchaseType},
+                   {"purchaseAmount", purchaseAmount},
+                   {"purchasePrice", purchasePrice},
+                   {"purchaseCurrency", purchaseCurrency}});
+}
+
+void SandboxDevtodev::RealPayment(std::string paymentId, float inAppPrice, std::string inAppName,
+                                  std::string inAppCurrencyISOCode) {
+    record_.Write({{"event", "realPayment"},
+                   {"paymentId", paymentId},
+                   {"inAppPrice", inAppPrice},
+                   {"inAppName", inAppName},
+                   {"inAppCurrencyISOCode", inAppCurrencyISOCode}});
 }
 
 }  // namespace platform
