@@ -50,7 +50,7 @@ class DamagedFiles : public ::testing::Test {
 
     /// The start after the damage: no exception, the start menu, and Play reaches the map. With `writes`, a save
     /// made then is found at the next start.
-    void StartsSoundly(bool writes = false) {
+    void StartsSoundly(bool writes = false, std::string_view reported = {}) {
         {
             Driver driver(options_);
             Settle(driver);
@@ -58,8 +58,12 @@ class DamagedFiles : public ::testing::Test {
             Ok(driver, "wait 1");
             EXPECT_NE(driver.app().scene().Find("MapWindow"), nullptr);
             const json log = driver.Run("log");
-            for (const auto& line : log["lines"])
-                EXPECT_NE(line["type"], "exception") << line["text"];
+            // An exception may show only as the report, caught, that names the damaged store and its fault.
+            for (const auto& line : log["lines"]) {
+                const bool theReport =
+                    !reported.empty() && line["text"].get<std::string>().find(reported) != std::string::npos;
+                EXPECT_TRUE(theReport || line["type"] != "exception") << line["text"];
+            }
             if (writes) driver.app().services().secure->SetString("FirstName", "Kept");
         }
         if (!writes) return;
@@ -118,6 +122,8 @@ using GameDamage = void (*)(Driver&);
 struct RecordDamage {
     const char* name;
     GameDamage damage;
+    /// The one report that the start may give of the damage.
+    const char* reported = "";
 };
 
 platform::KeyValueStore& Secure(Driver& driver) {
@@ -139,14 +145,15 @@ const RecordDamage RECORD_DAMAGES[] = {
     {"OffersStoreGarbled",
      [](Driver& d) {
          d.app().services().preferences->SetString(core::StoreSaver::keySavingPP, "{\"offers\":[{\"id\":");
-     }},
+     },
+     "StoreSaveKey: not an XML document"},
 };
 
 class DamagedRecord : public DamagedFiles, public ::testing::WithParamInterface<RecordDamage> {};
 
 TEST_P(DamagedRecord, StartsSoundly) {
     FirstStart(GetParam().damage);
-    StartsSoundly();
+    StartsSoundly(false, GetParam().reported);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedRecord, ::testing::ValuesIn(RECORD_DAMAGES),
