@@ -63,7 +63,7 @@ core::Settings LoadSettings(const Options& options, const std::filesystem::path&
 }
 
 App::App(const Options& options, Mode mode, const std::filesystem::path& content, const engine::Assets& assets,
-         engine::Audio& audio, platform::Pictures* pictures)
+         engine::Audio& audio, platform::Pictures* pictures, const HttpWrapper& wrapHttp)
     : mode_(mode), settings_(LoadSettings(options, content)) {
     data_ = std::make_unique<platform::DataFolder>(options.data);
     preferences_ = std::make_unique<platform::SqliteStore>(data_->File(platform::DataFolder::PLAIN_STORE_FILE));
@@ -97,6 +97,7 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
         settings_.Set("server.address", std::string(server::InProcessServer::ADDRESS));
         ping_ = std::make_unique<server::InProcessPing>();
     }
+    if (wrapHttp) wrappedHttp_ = wrapHttp(standIn_ ? standIn_->http() : *http_);
     // No desktop has a phone's notice service; the stand-in writes what it would show into the data folder.
     notices_ =
         std::make_unique<platform::SandboxNotices>(data_->File(platform::SandboxNotices::FILE_NAME), *services_.clock);
@@ -173,6 +174,7 @@ App::~App() {
 }
 
 platform::Http& App::http() {
+    if (wrappedHttp_) return *wrappedHttp_;
     return standIn_ ? standIn_->http() : *http_;
 }
 

@@ -2,6 +2,7 @@
 /// One run of the game: reads the settings, opens the data folder and the stores, picks the device services,
 /// builds the scene and runs its frames. The window and the headless driver each wrap it with their display.
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/options.h"
@@ -32,11 +33,15 @@ namespace app {
 
 enum class Mode { Window, Headless };
 
+/// Wraps the run's web client, as a test harness does to disturb the replies; given the client, it returns the one
+/// that the game then uses for the whole run.
+using HttpWrapper = std::function<std::unique_ptr<platform::Http>(platform::Http& inner)>;
+
 class App {
   public:
     /// Throws with one line that names the cause when the settings, the content or the data folder are unusable.
     App(const Options& options, Mode mode, const std::filesystem::path& content, const engine::Assets& assets,
-        engine::Audio& audio, platform::Pictures* pictures = nullptr);
+        engine::Audio& audio, platform::Pictures* pictures = nullptr, const HttpWrapper& wrapHttp = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -50,7 +55,8 @@ class App {
     engine::Scene& scene() { return *scene_; }
     platform::Services& services() { return services_; }
     const core::Settings& settings() const { return settings_; }
-    /// The web client of the run: the stand-in server's front when no server address is set, else the real one.
+    /// The web client of the run: the stand-in server's front when no server address is set, else the real one;
+    /// with a wrapper, the wrapper around it.
     platform::Http& http();
     platform::Ping& ping() { return *ping_; }
     /// Present only without a display: the clock that the driver moves. The driver's reachability is the fixed one,
@@ -66,6 +72,7 @@ class App {
     std::unique_ptr<platform::KeyValueStore> preferences_, secure_;
     std::unique_ptr<platform::Http> http_;
     std::unique_ptr<server::StandIn> standIn_;
+    std::unique_ptr<platform::Http> wrappedHttp_;
     std::unique_ptr<platform::Ping> ping_;
     std::unique_ptr<platform::Links> links_;
     std::unique_ptr<platform::WallClock> clock_;

@@ -70,7 +70,7 @@ std::optional<bool> OnOff(std::string_view text) {
 
 }  // namespace
 
-Driver::Driver(const app::Options& options, const std::filesystem::path& executable) {
+Driver::Driver(const app::Options& options, const std::filesystem::path& executable, const app::HttpWrapper& wrapHttp) {
     logHandler_ = engine::Log::AddHandler([this](engine::LogType type, std::string_view text) {
         logLines_.push_back({{"type", engine::LogTypeName(type)}, {"text", std::string(text)}});
     });
@@ -78,7 +78,8 @@ Driver::Driver(const app::Options& options, const std::filesystem::path& executa
     assets_ = std::make_unique<platform::desktop::BakedAssets>(content);
     audio_ = std::make_unique<engine::SilentAudio>();
     pictures_ = std::make_unique<platform::desktop::DownloadedPictures>(*assets_);
-    app_ = std::make_unique<app::App>(options, app::Mode::Headless, content, *assets_, *audio_, pictures_.get());
+    app_ =
+        std::make_unique<app::App>(options, app::Mode::Headless, content, *assets_, *audio_, pictures_.get(), wrapHttp);
     canvas_ = std::make_unique<platform::desktop::OffscreenCanvas>(*assets_, SHOT_WIDTH, SHOT_HEIGHT);
     app_->scene().SetView(canvas_->mapping().View());
     Step();

@@ -22,8 +22,10 @@ namespace playtest {
 
 class Driver {
   public:
-    /// `executable` locates an installed game's content; empty uses the build tree's.
-    explicit Driver(const app::Options& options, const std::filesystem::path& executable = {});
+    /// `executable` locates an installed game's content; empty uses the build tree's. `wrapHttp` wraps the run's
+    /// web client.
+    explicit Driver(const app::Options& options, const std::filesystem::path& executable = {},
+                    const app::HttpWrapper& wrapHttp = {});
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
