@@ -122,6 +122,13 @@ engine::Routine TutorialActivate::LiftLater(int levelNumber, double delay) {
 void TutorialActivate::ShowStep(int levelNumber) {
     const tutorial::Step* step = tutorial::FindStep(levelNumber, counter(levelNumber));
     table::Level* screen = level.TryGet();
+    // Nothing is lifted in flight: a card played a moment before its step would be lifted on its way to the pile.
+    if (screen && screen->motion.Moving()) {
+        screen->motion.WhenSettled([self = engine::RefTo(*this), levelNumber] {
+            if (self && self->state_ == State::Opening) self->ShowStep(levelNumber);
+        });
+        return;
+    }
     engine::Object* target = nullptr;
     if (step && screen) {
         const auto pick = [&](const std::vector<engine::Ref<engine::Object>>& objects) {

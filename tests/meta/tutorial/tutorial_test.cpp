@@ -277,9 +277,13 @@ TEST_F(Tutorial, ACardPlayedBeforeItsDelayedLiftLeavesItsStepOutAndTheNextFollow
     for (int frame = 0; frame < 600 && !guide->arrow->activeSelf(); ++frame)
         Frames(1);
     ASSERT_TRUE(guide->arrow->activeSelf());
-    // The player was quicker than the lift: the card is on the pile, where no tap reaches it.
-    level().level.cards.at(38).LeaveGrid();
+    // The player was quicker than the lift: the card flies to the pile, where no tap would reach it.
+    table::CardMotion::Handle flight = level().motion.Begin();
     RunFor(0.35);
+    EXPECT_FALSE(Lifted(CardObject(38))) << "nothing is lifted in flight";
+    level().level.cards.at(38).LeaveGrid();
+    flight->Land();
+    RunFor(0.1);
     EXPECT_FALSE(Lifted(CardObject(38)));
     EXPECT_TRUE(guide->isTutorialActive);
     EXPECT_TRUE(Lifted(*level().lianaBooster)) << "the vine booster's step follows, which the dimmer closes";
