@@ -138,6 +138,13 @@ TEST_F(MetaJourney, ANewPlayerReadsTheFirstStoryLearnsTheFirstLevelAndARestartKe
     Run("tap CloseButton");
     Run("wait 1");
     EXPECT_FALSE(Shows("StoryJournalWindow(Clone)"));
+    // The back key closes it too.
+    Run("tap StoryJournalButton");
+    Run("wait 1");
+    ASSERT_TRUE(Shows("StoryJournalWindow(Clone)"));
+    Run("back");
+    Run("wait 1");
+    EXPECT_FALSE(Shows("StoryJournalWindow(Clone)"));
 }
 
 TEST_F(MetaJourney, TheDaysFreeSpinLandsOnItsPrizeWhichTheServerCredits) {

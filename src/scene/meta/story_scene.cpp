@@ -2,6 +2,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/windows/add_window.h"
+#include "core/windows/exit_window.h"
 #include "core/windows/window_animation.h"
 #include "engine/panel.h"
 #include "engine/scene.h"
@@ -156,6 +157,8 @@ engine::Template StoryJournalTemplate() {
                 look.title = theme::Words::Key("Story/Journal");
                 const theme::WindowParts parts = theme::BuildWindowFrame(root, look);
                 auto& journal = root.Add<meta::NotebookController>();
+                // The back key closes the journal, as its close button does.
+                root.Add<core::ExitWindow>();
                 engine::Label& title = theme::AddLabel(parts.content, "NameGroup", theme::Words::Text(""),
                                                        theme::TextStyle::Title, NAME_GROUP_FONT, {800, 80});
                 title.object().SetLocalPosition({0, NAME_GROUP_Y, 0});
