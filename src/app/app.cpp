@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/localization/localization.h"
+#include "meta/stories/story_book.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/desktop_links.h"
@@ -137,7 +138,9 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
     table::LevelBook book = table::LoadLevels(levels);
     scene_ = std::make_unique<engine::Scene>(assets);
     scene_->SetAudio(audio);
-    scene::BuildGameScene(*scene_, settings_, std::move(book));
+    // The stories likewise, with their texts; without the list the game has no stories.
+    meta::StoryBook stories = meta::LoadStoryBook(content / "stories");
+    scene::BuildGameScene(*scene_, settings_, std::move(book), std::move(stories));
     social_->askSignIn = [this] {
         scene::OpenSignInDialog(*scene_, [social = social_.get()](bool accepted) { social->FinishSignIn(accepted); });
     };

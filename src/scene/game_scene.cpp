@@ -6,6 +6,10 @@
 #include "core/logging/remote_logger.h"
 #include "core/windows/add_window.h"
 #include "engine/panel.h"
+#include "scene/map/meta_screens.h"
+#include "scene/meta/meta_game.h"
+#include "scene/meta/story_scene.h"
+#include "scene/meta/wheel_scene.h"
 #include "scene/online_services.h"
 #include "scene/player_store.h"
 #include "scene/screens/shell_screens.h"
@@ -55,7 +59,8 @@ void BuildRemoteLogger(engine::Scene& scene, const core::Settings& settings) {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table::LevelBook levels) {
+void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table::LevelBook levels,
+                    meta::StoryBook stories) {
     // First, so that the log of everything built after it reaches the endpoint.
     BuildRemoteLogger(scene, settings);
     scene.Create("EventManager").Add<core::EventManager>();
@@ -69,7 +74,17 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
     store.analytics = engine::RefTo<core::Analytics>(analytics);
     BuildServerClient(scene, settings, store);
     BuildShellScreens(scene, menuRoot);
-    BuildLevelScreen(root, std::move(levels));
+    table::Level& level = BuildLevelScreen(root, std::move(levels));
+    MetaWindows metaWindows;
+    metaWindows.wheel = WheelWindowTemplate();
+    metaWindows.openJournal = [&scene, journal = StoryJournalTemplate()] {
+        if (core::GameManager* manager = core::GameManager::Instance())
+            manager->AddWindow(journal, false);
+        else
+            core::AddWindow(scene, journal, false);
+    };
+    BuildMetaScreens(scene, settings, level, metaWindows);
+    BuildStoriesTasksWheelAndTutorial(scene, menuRoot, root, level, std::move(stories));
     BuildCloudServicesInit(scene);
 }
 

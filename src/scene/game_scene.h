@@ -3,11 +3,14 @@
 /// screens that live under them, with their fields filled from the settings.
 #include "core/settings.h"
 #include "engine/scene.h"
+#include "meta/stories/story_book.h"
 #include "table/level_file.h"
 
 namespace scene {
 
-/// `levels` are every level record and the surprise rules of each location, as the level files hold them.
-void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table::LevelBook levels = {});
+/// `levels` are every level record and the surprise rules of each location, as the level files hold them;
+/// `stories` the stories with their texts.
+void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table::LevelBook levels = {},
+                    meta::StoryBook stories = {});
 
 }  // namespace scene

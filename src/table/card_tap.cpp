@@ -105,8 +105,9 @@ void Card::OnClick() {
 void Card::OnClickCard() {
     Level& lv = level();
     const int currentLevel = lv.CurrentLevel();
+    // The saved tutorial level is not asked: a login in mid-step may bring the server's value, and the step,
+    // which only its card closes, would then never close.
     if (tutorial && core::SocialManager::IsLevelTutorial(currentLevel) && tutorial->ClosingByCard(currentLevel) &&
-        core::SocialManager::Instance && currentLevel != core::SocialManager::Instance->tutorialLevel &&
         tutorial->typeObject == LevelTutorial::ETypeObject::card) {
         tutorial->CloseTutorial();
     }

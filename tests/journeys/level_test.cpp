@@ -69,6 +69,12 @@ class LevelJourney : public ::testing::Test {
         Run("level " + std::to_string(level));
         Run("wait 1");
     }
+    /// Level 1 opens the tutorial; its first step closes by a tap on the dimmer, and this level has no card for
+    /// the next one.
+    void CloseTutorial() {
+        if (driver_->app().scene().Find("TutorialDimmer")) Run("tap TutorialDimmer");
+        Run("wait 1");
+    }
     void GiveUp() {
         Run("back");
         Run("wait 0.5");
@@ -125,6 +131,7 @@ TEST_F(LevelJourney, FreeingTheLastFairyWithAGoalUnmetLosesAtOnce) {
 
 TEST_F(LevelJourney, GivingUpThroughTheExitWindowSpendsALifeButCountsNoFailure) {
     Deal(1);
+    CloseTutorial();
     // The screen's own back button does what the back key does.
     Run("tap BackButton");
     Run("wait 0.5");
@@ -144,6 +151,7 @@ TEST_F(LevelJourney, EveryTextOfTheScreenItsExitWindowAndItsBubbleFitsItsBoxInEa
         SCOPED_TRACE(language);
         ASSERT_TRUE(engine::Localization::Instance().SetLanguage(language));
         Deal(1);
+        CloseTutorial();
         if (auto* bubble = table::MessageActivate::OfScene(scene))
             bubble->ShowMessage(table::MessageActivate::Message::BlueCardCombo);
         Run("back");

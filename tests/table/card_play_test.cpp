@@ -140,6 +140,16 @@ TEST_F(CardPlay, ATutorialStepThatClosesByACardClosesEvenOnACardThatCannotMove) 
     EXPECT_EQ(level().currentCard, 2);
 }
 
+TEST_F(CardPlay, ATutorialStepClosesByItsCardWhateverTutorialLevelTheServerSent) {
+    auto& tutorial = scene().Create("Tutorial").Add<RecordingTutorial>();
+    level().tutorial = engine::RefTo<LevelTutorial>(tutorial);
+    DealAndSettle({Row({N::Card9Red, N::Card2Red}, N::Card3Red, {N::Card9Black})}, 1);
+    // A login in mid-step brought the level itself as the saved tutorial level.
+    store().tutorialLevel = 1;
+    Play(1);
+    EXPECT_EQ(tutorial.closed, 1);
+}
+
 TEST_F(CardPlay, AFreedFairyLetsALadybirdOfItsColourCrawlAway) {
     level().greenLedyBird = {"greenLedyBird", [](engine::Object&) {}};
     level().yellowLedyBird = {"yellowLedyBird", [](engine::Object&) {}};

@@ -1,18 +1,23 @@
 #include "scene/screens/debug_panel.h"
 
 #include "core/shell/debug_testing.h"
+#include "engine/scene.h"
 #include "engine/widgets/drawing/sprite.h"
+#include "meta/map/open_levels.h"
 #include "scene/theme/button.h"
 #include "scene/theme/theme.h"
 
 namespace scene {
 namespace {
 
-constexpr float PANEL_Y = 700;
-constexpr engine::Vec2 PANEL_SIZE{700, 300};
-constexpr float TITLE_Y = 70;
+constexpr float PANEL_Y = 560;
+/// Room below the promotion button for the daily task's weekday tabs and the wheel.
+constexpr engine::Vec2 PANEL_SIZE{1100, 620};
+constexpr float TITLE_Y = 230;
 constexpr float TITLE_SIZE = 44;
-constexpr float BUTTON_Y = -50;
+constexpr float BUTTON_Y = 100;
+/// The promotion and open-levels buttons stand side by side.
+constexpr float BUTTON_X = 260;
 constexpr engine::Vec2 BUTTON_SIZE{480, 130};
 constexpr float BUTTON_TEXT_SIZE = 44;
 
@@ -33,9 +38,17 @@ engine::Object& BuildDebugPanel(engine::Object& parent, engine::Template promoti
         .SetLocalPosition({0, TITLE_Y, 0});
     engine::Button& open = theme::AddButton(panel, "PromotionButton", theme::ButtonStyle::Other,
                                             theme::Words::Key("Debug/Promotion"), BUTTON_SIZE, BUTTON_TEXT_SIZE);
-    open.object().SetLocalPosition({0, BUTTON_Y, 0});
+    open.object().SetLocalPosition({-BUTTON_X, BUTTON_Y, 0});
     open.onClick.push_back([at = engine::RefTo(testing)] {
         if (at) at->flag = true;
+    });
+    // Opens every level on the map that is on show, for trying levels out of turn.
+    engine::Button& levels = theme::AddButton(panel, "OpenLevelsButton", theme::ButtonStyle::Other,
+                                              theme::Words::Key("Debug/OpenLevels"), BUTTON_SIZE, BUTTON_TEXT_SIZE);
+    levels.object().SetLocalPosition({BUTTON_X, BUTTON_Y, 0});
+    levels.onClick.push_back([at = panel.ref()] {
+        if (!at) return;
+        if (auto* opener = at->scene().FindOfType<meta::OpenLevels>()) opener->OpenTheLevel();
     });
     return panel;
 }
