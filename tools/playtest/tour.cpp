@@ -4,6 +4,8 @@
 
 #include "core/player/social_manager.h"
 #include "core/windows/add_window.h"
+#include "engine/localization/localization_store.h"
+#include "meta/stories/story_controller.h"
 #include "scene/screens/shell_screens.h"
 
 namespace playtest {
@@ -12,42 +14,110 @@ namespace {
 /// Fixed, so that two runs of the tour take the same pictures.
 constexpr std::uint64_t TOUR_SEED = 7;
 constexpr std::int64_t TOUR_START = 1'767'000'000;
-constexpr const char* SETTINGS_CONTENT = "SettingsWindow(Clone)/Popup/Panel/Content/";
+constexpr const char* SETTINGS_CONTENT = "tap SettingsWindow(Clone)/Popup/Panel/Content/";
 
 /// Long enough for a window to have flown in, and a screen to have settled.
 const std::string SETTLE = "wait 0.8";
 const std::string START = "wait 3";
 
-void OpenWindow(Driver& driver, const engine::Template& window) {
-    if (!core::AddWindow(driver.app().scene(), window, false)) throw std::runtime_error("the window did not open");
+Step Open(std::function<engine::Template(Driver&)> window) {
+    return Step([window = std::move(window)](Driver& driver) {
+        if (!core::AddWindow(driver.app().scene(), window(driver), false))
+            throw std::runtime_error("the window did not open");
+        driver.Wait(0.8);
+    });
 }
+
+core::SocialManager& Player() {
+    if (!core::SocialManager::Instance) throw std::runtime_error("no player-state store");
+    return *core::SocialManager::Instance;
+}
+
+/// Taps through the story's pages, each first typed out in full, until the dialogue has gone.
+const Step READ_STORY([](Driver& driver) {
+    constexpr int MOST_TAPS = 40;
+    for (int tap = 0; tap < MOST_TAPS && driver.app().scene().Find("StoryDialogue"); ++tap) {
+        if (driver.Run("tap Page")["ok"] != true) throw std::runtime_error("the story's page takes no tap");
+        driver.Wait(0.5);
+    }
+    if (driver.app().scene().Find("StoryDialogue")) throw std::runtime_error("the story does not end");
+});
+
+bool SpeaksStories() {
+    const auto* stories = meta::StoryController::Instance;
+    if (!stories) return false;
+    const auto& languages = stories->storyTranslatedLanguages;
+    return std::find(languages.begin(), languages.end(), engine::LocalizationStore::Instance().CurrentLanguage()) !=
+           languages.end();
+}
+
+/// A player who has won level 1, and read the first story where the language has stories, whom Play takes to the
+/// ten places.
+const Step WON_FIRST_LEVEL([](Driver&) {
+    constexpr int STARS = 3;
+    Player().stars[0] = STARS;
+    if (SpeaksStories()) Player().story = 0;
+});
 
 std::vector<Stop> MenuStops() {
     return {
-        {"start_menu", {}, {}},
-        {"settings_drawer", {"tap SettingsButton", SETTLE}, {}},
-        {"settings", {"tap OptionsButton", SETTLE}, {}},
-        {"help", {std::string("tap ") + SETTINGS_CONTENT + "HelpButton", SETTLE}, {}},
-        {"credits", {"back", SETTLE, std::string("tap ") + SETTINGS_CONTENT + "CreditsButton", SETTLE}, {}},
+        {"start_menu", {}},
+        {"settings_drawer", {"tap SettingsButton", SETTLE}},
+        {"settings", {"tap OptionsButton", SETTLE}},
+        {"help", {std::string(SETTINGS_CONTENT) + "HelpButton", SETTLE}},
+        {"credits", {"back", SETTLE, std::string(SETTINGS_CONTENT) + "CreditsButton", SETTLE}},
         // The rate window follows a won level 5; the cross-promotion window stands in for what comes after it.
-        {"rate",
-         {"back", SETTLE, "back", SETTLE},
-         [](Driver& driver) {
-             const core::Settings& settings = driver.app().settings();
-             OpenWindow(driver, scene::RateWindow(settings, scene::PlayTogetherWindow(settings)));
-         }},
-        {"play_together", {"back", SETTLE}, {}},
-        {"services_message",
-         {"back", SETTLE},
-         [](Driver&) { core::SocialManager::Instance->ServicesMessage("error_buy"); }},
-        {"social_login", {"wait 3", "reachable on", "tap LogInButton", SETTLE}, {}},
-        {"sign_in", {"tap SocialLogInButton", SETTLE}, {}},
+        {"rate", {"back", SETTLE, "back", SETTLE, Open([](Driver& driver) {
+                      const core::Settings& settings = driver.app().settings();
+                      return scene::RateWindow(settings, scene::PlayTogetherWindow(settings));
+                  })}},
+        {"play_together", {"back", SETTLE}},
+        {"services_message", {"back", SETTLE, Step([](Driver&) { Player().ServicesMessage("error_buy"); }), SETTLE}},
+        {"social_login", {"wait 3", "reachable on", "tap LogInButton", SETTLE}},
+        {"sign_in", {"tap SocialLogInButton", SETTLE}},
+    };
+}
+
+/// A new player: the first story, then level 1 with its tutorial.
+std::vector<Stop> FirstGameStops() {
+    return {
+        {"story", {"tap PlayButton", "wait 2", "tap Page", SETTLE}, true},
+        {"tutorial_step",
+         {Step([](Driver& driver) {
+              if (!SpeaksStories()) driver.Run("tap PlayButton");
+          }),
+          READ_STORY, "wait 2"}},
+        {"tutorial_card", {"tap TutorialDimmer", "wait 1"}},
+        {"table", {"card 5", "wait 1.5", "card 6", "wait 1.5"}},
+        {"exit", {"back", SETTLE}},
+    };
+}
+
+std::vector<Stop> MapStops() {
+    return {
+        {"locations", {WON_FIRST_LEVEL, "reachable on", "wait 1", "tap PlayButton", "wait 2"}},
+        {"map", {"tap Location_1", "wait 2"}},
+        {"leaderboard", {"tap LeaderboardButtonMap", "wait 1"}},
+        {"locations_from_map", {"tap LeaderboardButtonMap", "wait 1", "tap BackButton", "wait 1"}},
+        {"daily_bonus", {"tap DailyBonusButton", SETTLE}},
+        {"daily_task", {"back", SETTLE, "tap DailyTaskButton", SETTLE}},
+        {"journal", {"back", SETTLE, "tap JournalButton", SETTLE}, true},
+        {"play_together_places",
+         {Step([](Driver& driver) {
+              // The journal closes by its button, the daily task's window by the back key.
+              driver.Run(driver.app().scene().Find("StoryJournalWindow(Clone)") ? "tap CloseButton" : "back");
+          }),
+          SETTLE, "tap PlayTogetherButton", SETTLE}},
+        {"wheel", {"back", SETTLE, "tap WheelButton", "wait 1.5"}},
+        {"wheel_spinning", {"tap SpinButton", "wait 3"}},
+        {"wheel_reward", {"tap StopButton", "wait 25"}},
+        {"locations_again", {"tap OkButton", SETTLE}},
     };
 }
 
 std::vector<Stop> LevelStops() {
     return {
-        {"level", {"level 1", START}, {}},
+        {"level", {"level 1", START}},
     };
 }
 
@@ -59,7 +129,7 @@ const std::vector<std::string>& TourLanguages() {
 }
 
 std::vector<Leg> Tour() {
-    return {{"menus", MenuStops()}, {"level", LevelStops()}};
+    return {{"menus", MenuStops()}, {"first_game", FirstGameStops()}, {"map", MapStops()}, {"level", LevelStops()}};
 }
 
 std::vector<std::string> Walk(const Leg& leg, const std::string& language, const std::filesystem::path& scratch,
@@ -73,27 +143,27 @@ std::vector<std::string> Walk(const Leg& leg, const std::string& language, const
     options.now = TOUR_START;
     std::vector<std::string> failures;
     Driver driver(options);
-    const auto run = [&](const std::string& command, const std::string& where) {
-        const nlohmann::json answer = driver.Run(command);
-        if (answer["ok"] == true) return true;
-        failures.push_back(fmt::format("{} in {}, {}: {}: {}", leg.name, language, where, command,
-                                       answer.value("error", std::string("failed"))));
+    const auto take = [&](const Step& step, const std::string& where) {
+        try {
+            if (step.act) {
+                step.act(driver);
+                return true;
+            }
+            const nlohmann::json answer = driver.Run(step.command);
+            if (answer["ok"] == true) return true;
+            failures.push_back(fmt::format("{} in {}, {}: {}: {}", leg.name, language, where, step.command,
+                                           answer.value("error", std::string("failed"))));
+        } catch (const std::exception& error) {
+            failures.push_back(fmt::format("{} in {}, {}: {}", leg.name, language, where, error.what()));
+        }
         return false;
     };
-    for (const std::string& command : {START, std::string("tap Language"), "tap Language" + language, SETTLE})
-        if (!run(command, "on the way in")) return failures;
+    for (const Step& step : std::vector<Step>{START, "tap Language", "tap Language" + language, SETTLE})
+        if (!take(step, "on the way in")) return failures;
     for (const Stop& stop : leg.stops) {
-        for (const std::string& command : stop.route)
-            if (!run(command, stop.name)) return failures;
-        if (stop.open) {
-            try {
-                stop.open(driver);
-            } catch (const std::exception& error) {
-                failures.push_back(fmt::format("{} in {}, {}: {}", leg.name, language, stop.name, error.what()));
-                return failures;
-            }
-            driver.Wait(0.8);
-        }
+        if (stop.needsStories && !SpeaksStories()) continue;
+        for (const Step& step : stop.route)
+            if (!take(step, stop.name)) return failures;
         visit(driver, stop);
     }
     return failures;

@@ -11,13 +11,24 @@
 
 namespace playtest {
 
+/// A driver command, or for what no short route of taps reaches, an act through the scene: setting the player up
+/// or opening a window from its template.
+struct Step {
+    Step(const char* line) : command(line) {}
+    Step(std::string line) : command(std::move(line)) {}
+    Step(std::function<void(Driver&)> through) : act(std::move(through)) {}
+
+    std::string command;
+    std::function<void(Driver&)> act;
+};
+
 struct Stop {
     /// Names the picture taken here.
     std::string name;
-    /// Driver commands from the stop before, each of which must succeed.
-    std::vector<std::string> route;
-    /// For a window that no short route of taps reaches: opens it from its template through the scene.
-    std::function<void(Driver&)> open;
+    /// From the stop before; each command must succeed.
+    std::vector<Step> route;
+    /// Passed by, route and all, in a language that has no stories.
+    bool needsStories = false;
 };
 
 /// A run of stops from a fresh start of the game.

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     app.add_option("--sizes", sizes, "window sizes in pixels, width x height, separated by commas");
     app.add_option("--languages", languages, "languages by their text files' names, separated by commas");
     app.add_option("--only", only, "names of stops to shoot, separated by commas; all when empty");
+    bool objects = false;
+    app.add_flag("--objects", objects, "also write <language>/<name>.json, the scene's objects at each stop");
     CLI11_PARSE(app, argc, argv);
 
     const auto sizeList = SplitList(sizes);
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
                         return;
                     for (auto& fault : playtest::CheckScreen(driver, texts))
                         problems.push_back(fmt::format("{} {}: {}", language, stop.name, fault));
+                    if (objects) {
+                        fs::create_directories(out / language);
+                        std::ofstream(out / language / (stop.name + ".json")) << driver.Run("scene").dump(1);
+                    }
                     for (const std::string& size : sizeList) {
                         const fs::path folder = out / language / size;
                         fs::create_directories(folder);
