@@ -13,13 +13,16 @@
 #include "platform/desktop/interface_reachability.h"
 #include "platform/desktop/sqlite_store.h"
 #include "platform/desktop/tcp_ping.h"
+#include "platform/sandbox/sandbox_ads.h"
 #include "platform/sandbox/sandbox_cloud_services.h"
 #include "platform/sandbox/sandbox_devtodev.h"
 #include "platform/sandbox/sandbox_game_analytics.h"
 #include "platform/sandbox/sandbox_notices.h"
+#include "platform/sandbox/sandbox_payments.h"
 #include "platform/sandbox/sandbox_social_network.h"
 #include "scene/game_scene.h"
 #include "scene/languages.h"
+#include "scene/shop/store_dialogs.h"
 #include "scene/windows/sign_in_dialog.h"
 #include "server/fronts/in_process_ping.h"
 #include "server/fronts/stand_in.h"
@@ -106,6 +109,12 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
     gameAnalytics_ = std::make_unique<platform::SandboxGameAnalytics>(
         data_->File(platform::SandboxGameAnalytics::FILE_NAME), *services_.clock);
     cloud_ = std::make_unique<platform::SandboxCloudServices>();
+    // Nor a phone's store and advert service: the stand-ins ask the player on plainly labelled dialogs.
+    payments_ = std::make_unique<platform::SandboxPayments>(data_->File(platform::SandboxPayments::FILE_NAME),
+                                                            *services_.clock, settings_.String("payments.receipt_key"));
+    ads_ = std::make_unique<platform::SandboxAds>(data_->File(platform::SandboxAds::FILE_NAME), *services_.clock);
+    services_.payments = payments_.get();
+    services_.ads = ads_.get();
     services_.social = social_.get();
     services_.devtodev = devtodev_.get();
     services_.gameAnalytics = gameAnalytics_.get();
@@ -144,10 +153,20 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
     social_->askSignIn = [this] {
         scene::OpenSignInDialog(*scene_, [social = social_.get()](bool accepted) { social->FinishSignIn(accepted); });
     };
+    payments_->askPurchase = [this](const std::string& product, const std::string& price) {
+        scene::OpenStoreDialog(*scene_, product, price, [store = payments_.get()](bool paid) { store->Answer(paid); });
+    };
+    ads_->askShow = [this](const std::string& /*placement*/) {
+        scene::OpenVideoDialog(*scene_, [ads = ads_.get()](bool watched) {
+            ads->Finish(watched ? platform::AdResult::Finished : platform::AdResult::Skipped);
+        });
+    };
 }
 
 App::~App() {
     social_->askSignIn = nullptr;
+    payments_->askPurchase = nullptr;
+    ads_->askShow = nullptr;
     // The scene ends while the services it uses are still installed.
     scene_.reset();
     installed_.reset();
@@ -170,10 +189,16 @@ void App::Frame(double seconds) {
     http().Poll();
     ping_->Poll();
     social_->Poll();
+    payments_->Poll();
     // The social network's screen, while it is up, takes the back key before the game hears it.
     if (scene_->input().back && social_->SigningIn()) {
         scene_->input().back = false;
         if (!scene::CancelSignInDialog(*scene_)) social_->FinishSignIn(false);
+    }
+    // So do the test store's and the test video's.
+    if (scene_->input().back && (payments_->Asking() || ads_->Showing())) {
+        scene_->input().back = false;
+        scene::CancelStandInDialog(*scene_);
     }
     if (manualClock_) manualClock_->Advance(seconds);
     scene_->Frame(seconds);

@@ -24,6 +24,8 @@ class Links;
 class KeyValueStore;
 class Notices;
 class SandboxSocialNetwork;
+class SandboxPayments;
+class SandboxAds;
 }  // namespace platform
 
 namespace app {
@@ -76,6 +78,8 @@ class App {
     std::unique_ptr<platform::DevtodevService> devtodev_;
     std::unique_ptr<platform::GameAnalyticsService> gameAnalytics_;
     std::unique_ptr<platform::CloudServices> cloud_;
+    std::unique_ptr<platform::SandboxPayments> payments_;
+    std::unique_ptr<platform::SandboxAds> ads_;
     platform::Services services_;
     std::unique_ptr<platform::Services::Install> installed_;
     std::unique_ptr<engine::Scene> scene_;

@@ -42,6 +42,9 @@ class NetworkApi : public core::GameServer, public NetworkApiSocial {
     static inline NetworkApi* Instance = nullptr;
     /// Raised after every handled gold, give and wheel reply.
     static inline GoldFlowEvent GoldFlow;
+    /// Hears the transaction id of a store purchase whose credit the server has answered with a balance, so that
+    /// the store may forget the payment. Set by the purchaser while it lives.
+    static inline std::function<void(const std::string& transactionID)> CreditSettled;
 
     /// The whole reply to an account that the server refuses.
     static constexpr std::string_view BLOCK_REPLY = "block";
@@ -123,7 +126,8 @@ class NetworkApi : public core::GameServer, public NetworkApiSocial {
 
     bool LoginReply(const platform::HttpRequest& request, const core::PendingRequest& carried);
     void StartCarried(const core::PendingRequest& carried);
-    void GoldReply(const platform::HttpRequest& request, bool& balance);
+    /// `balance` tells whether the reply brought one, `answered` whether the server itself answered.
+    void GoldReply(const platform::HttpRequest& request, bool& balance, bool& answered);
     void SelectReply(const platform::HttpRequest& request, int level);
 };
 

@@ -50,12 +50,14 @@ engine::Routine NetworkApi::GoldData(std::string target, std::string lot, std::s
     });
     if (sent) co_await engine::Until(*sent);
     bool balance = false;
-    if (sent && sent->Succeeded()) Guarded("gold", [&] { GoldReply(*sent, balance); });
+    bool answered = false;
+    if (sent && sent->Succeeded()) Guarded("gold", [&] { GoldReply(*sent, balance, answered); });
     // A request that brought no balance gives the saved one back, or every buy would open the shop.
     if (!balance && core::SocialManager::Instance) RestoreGold(*core::SocialManager::Instance);
+    if (answered && target == BUY_GOLD && !transactionID.empty() && CreditSettled) CreditSettled(transactionID);
 }
 
-void NetworkApi::GoldReply(const platform::HttpRequest& sent, bool& balance) {
+void NetworkApi::GoldReply(const platform::HttpRequest& sent, bool& balance, bool& answered) {
     core::SocialManager& store = Player();
     const auto restore = [&] {
         RestoreGold(store);
@@ -69,6 +71,7 @@ void NetworkApi::GoldReply(const platform::HttpRequest& sent, bool& balance) {
     store.give_gold = reply.Integer("give_gold");
     store.gold = reply.Integer("gold");
     balance = true;
+    answered = true;
     store.SetValueToVar(core::SocialManager::groupVarsZPPKey, "gold", core::SocialManager::IntText(store.gold));
     engine::Log::Info("### Set_Gold GoldData = {}", store.gold);
     if (reply.Has("is_payment")) {

@@ -33,6 +33,12 @@ class DevtodevService {
                                      ResourceAmounts earned) = 0;
     virtual void CurrencyAccrual(std::int32_t amount, std::string currencyName, AccrualType type) = 0;
     virtual void LevelUp(std::int32_t level, ResourceAmounts resources) = 0;
+    /// Something bought with a game currency (gold) or earned for one (a video).
+    virtual void InAppPurchase(std::string purchaseId, std::string purchaseType, std::int32_t purchaseAmount,
+                               std::int32_t purchasePrice, std::string purchaseCurrency) = 0;
+    /// A payment of real money in the store.
+    virtual void RealPayment(std::string paymentId, float inAppPrice, std::string inAppName,
+                             std::string inAppCurrencyISOCode) = 0;
 };
 
 enum class ProgressionStatus { Start, Complete, Fail };
@@ -48,6 +54,9 @@ class GameAnalyticsService {
     virtual void ProgressionEvent(ProgressionStatus status, std::string progression) = 0;
     virtual void ResourceEvent(ResourceFlow flow, std::string currency, float amount, std::string itemType,
                                std::string itemId) = 0;
+    /// A payment of real money, `amount` in hundredths of the currency.
+    virtual void BusinessEvent(std::string currency, int amount, std::string itemType, std::string itemId,
+                               std::string cartType) = 0;
 };
 
 }  // namespace platform

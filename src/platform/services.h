@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/audio.h"
+#include "platform/ads.h"
 #include "platform/analytics_service.h"
 #include "platform/cloud_services.h"
 #include "platform/device.h"
@@ -11,6 +12,7 @@
 #include "platform/key_value_store.h"
 #include "platform/links.h"
 #include "platform/notices.h"
+#include "platform/payments.h"
 #include "platform/pictures.h"
 #include "platform/ping.h"
 #include "platform/social_network.h"
@@ -33,6 +35,8 @@ struct Services {
     DevtodevService* devtodev = nullptr;
     GameAnalyticsService* gameAnalytics = nullptr;
     CloudServices* cloud = nullptr;
+    Payments* payments = nullptr;
+    Ads* ads = nullptr;
     /// Where the player's files live; stand-ins for outside services write what they would have sent there.
     std::filesystem::path dataFolder;
     AppInfo app;

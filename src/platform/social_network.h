@@ -72,6 +72,8 @@ class SocialNetwork {
     virtual void FeedShare(FeedPost post) = 0;
     /// An event for the network's own analytics; there is no value to sum.
     virtual void LogAppEvent(std::string name, std::map<std::string, std::string> parameters) = 0;
+    /// A payment of real money, for the network's own analytics.
+    virtual void LogPurchase(float price, std::string currency, std::map<std::string, std::string> parameters) = 0;
 };
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 #include "core/logging/remote_logger.h"
 #include "core/windows/add_window.h"
 #include "engine/panel.h"
+#include "scene/flow/level_flow.h"
 #include "scene/map/meta_screens.h"
+#include "scene/meta/daily_task_scene.h"
 #include "scene/meta/meta_game.h"
 #include "scene/meta/story_scene.h"
 #include "scene/meta/wheel_scene.h"
@@ -14,6 +16,8 @@
 #include "scene/player_store.h"
 #include "scene/screens/shell_screens.h"
 #include "scene/server_client.h"
+#include "scene/shop/shop_scene.h"
+#include "scene/shop/shop_templates.h"
 #include "scene/table/level_screen.h"
 #include "scene/windows/loading_window.h"
 #include "scene/windows/services_message_window.h"
@@ -75,8 +79,23 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
     BuildServerClient(scene, settings, store);
     BuildShellScreens(scene, menuRoot);
     table::Level& level = BuildLevelScreen(root, std::move(levels));
+    BuildShop(scene, settings, store, level);
+    // The level flow's windows, the map's and the daily task's open one another: the start window first, which
+    // the daily task's window leads to, then the flow that the task's window follows.
+    OutsideWindows outside;
+    outside.shopGold = ShopWindowTemplate();
+    outside.buyMagicCard = BuyMagicCardWindowTemplate();
+    outside.buyLife = BuyLifeWindowTemplate();
+    FlowWindows early;
+    early.outside = outside;
+    early.magicHelp = MagicHelpWindow();
+    outside.dailyTask = DailyTaskWindowTemplate(StartLevelWindow(early), outside.buyLife);
+    const FlowWindows flow = BuildLevelFlow(level, outside);
     MetaWindows metaWindows;
-    metaWindows.wheel = WheelWindowTemplate();
+    metaWindows.startLevel = flow.startLevel;
+    metaWindows.buyLife = outside.buyLife;
+    metaWindows.shop = outside.shopGold;
+    metaWindows.wheel = WheelWindowTemplate(outside.shopGold);
     metaWindows.openJournal = [&scene, journal = StoryJournalTemplate()] {
         if (core::GameManager* manager = core::GameManager::Instance())
             manager->AddWindow(journal, false);
@@ -84,7 +103,7 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
             core::AddWindow(scene, journal, false);
     };
     BuildMetaScreens(scene, settings, level, metaWindows);
-    BuildStoriesTasksWheelAndTutorial(scene, menuRoot, root, level, std::move(stories));
+    BuildStoriesTasksWheelAndTutorial(scene, menuRoot, root, level, std::move(stories), outside.dailyTask);
     BuildCloudServicesInit(scene);
 }
 

@@ -95,8 +95,8 @@ TEST_F(LevelJourney, FreeingTheLastFairyWinsWithTheEndBonusAndNoLifeSpent) {
     Run("card 0");
     Run("wait 1");
     const json table = Table();
-    // 1000 for the fairy and 300 for the 9 left on the grid.
-    EXPECT_EQ(table["Score"], 1300);
+    // 1000 for the fairy and 300 for the 9 left on the grid; the score count then adds 300 for the stock card left.
+    EXPECT_EQ(table["Score"], 1600);
     EXPECT_EQ(table["winnerFlag"], true);
     EXPECT_EQ(Lives(), 5);
     EXPECT_EQ(Failures(), 0);
@@ -124,8 +124,9 @@ TEST_F(LevelJourney, FreeingTheLastFairyWithAGoalUnmetLosesAtOnce) {
     EXPECT_EQ(Table()["Score"], 1000);
     EXPECT_EQ(Lives(), 4);
     EXPECT_EQ(Failures(), 1);
-    // Leaving now spends nothing more.
-    GiveUp();
+    // Leaving now, by the back key on the lose window, spends nothing more.
+    Run("back");
+    Run("wait 1");
     EXPECT_EQ(Lives(), 4);
 }
 

@@ -7,11 +7,17 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/game/game_manager.h"
 #include "core/player/social_manager.h"
+#include "core/windows/window_animation.h"
+#include "engine/localization/localization.h"
 #include "engine/scene.h"
+#include "engine/widgets/drawing/label.h"
 #include "meta/daily/dr_controller.h"
 #include "meta/stories/story_book.h"
 #include "meta/stories/story_controller.h"
+#include "scene/meta/story_scene.h"
+#include "scene/meta/wheel_scene.h"
 #include "tools/playtest/driver.h"
 
 namespace playtest {
@@ -26,6 +32,10 @@ constexpr const char* STORIES = R"({"stories":[
 constexpr const char* TEXTS = R"({"Story/Name_Mira":"Mira","Story/Name_Pip":"Pip",
   "Story/S000_1":"Pip, look! The fairies of the shore are trapped under the cards.",
   "Story/S000_2":"Mrrp! Then we set them free, one card at a time."})";
+
+constexpr const char* TEXTS_RU = R"({"Story/Name_Mira":"Мира","Story/Name_Pip":"Пип",
+  "Story/S000_1":"Пип, смотри! Феи берега заперты под картами.",
+  "Story/S000_2":"Мрр! Тогда освободим их, карту за картой."})";
 
 class MetaJourney : public ::testing::Test {
   protected:
@@ -51,6 +61,7 @@ class MetaJourney : public ::testing::Test {
         ASSERT_NE(player, nullptr);
         player->StoryList = meta::ParseStories(STORIES, "stories.json");
         player->storyTexts["English"] = meta::ParseStoryTexts(TEXTS, "English.json");
+        player->storyTexts["Русский"] = meta::ParseStoryTexts(TEXTS_RU, "Russian.json");
     }
     json Run(const std::string& command) {
         json answer = driver_->Run(command);
@@ -172,6 +183,42 @@ TEST_F(MetaJourney, TheDailyTaskWindowShowsTodaysTaskAndCountdown) {
     Run("tap CloseButton");
     Run("wait 1");
     EXPECT_FALSE(Shows("DaylyReward(Clone)"));
+}
+
+TEST_F(MetaJourney, EveryTextOfTheTaskTheWheelAndTheJournalFitsItsBoxInEachLanguage) {
+    Start(false);
+    store().SaveNextLevel(20);
+    store().SaveStory(0);
+    store().reward_index = 5;
+    core::GameManager& manager = *core::GameManager::Instance();
+    for (const char* language : {"English", "Russian", "German"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(engine::Localization::Instance().SetLanguage(language));
+        Run("wait 0.2");
+        auto* task = scene().FindOfType<meta::DRController>();
+        task->OnStart();
+        task->DRPopUpShow();
+        manager.AddWindow(scene::WheelWindowTemplate(), false);
+        manager.AddWindow(scene::FortuneRewardTemplate(), false);
+        manager.AddWindow(scene::StoryJournalTemplate(), false);
+        Run("wait 1.5");
+        Shot(std::string("meta-windows-") + language);
+        for (const char* window : {"DaylyReward(Clone)", "SpinWheelWindow(Clone)", "FortuneRewardWindow(Clone)",
+                                   "StoryJournalWindow(Clone)"}) {
+            engine::Object* root = scene().Find(window);
+            ASSERT_NE(root, nullptr) << window;
+            for (const engine::Label* label : root->GetAllInChildren<engine::Label>(true)) {
+                SCOPED_TRACE(label->object().name() + ": " + label->ShownText());
+                EXPECT_TRUE(label->key.empty() || label->ShownText() != label->key) << "a raw term";
+                for (const char* raw : {"Store/", "DailyTasks/", "Wheel/", "Story/"})
+                    EXPECT_EQ(label->ShownText().find(raw), std::string::npos) << "a raw term";
+                EXPECT_TRUE(label->maxWidth == 0 || label->Layout().Width() <= label->maxWidth);
+                EXPECT_TRUE(label->maxHeight == 0 || label->Layout().Height() <= label->maxHeight);
+            }
+            root->Get<core::WindowAnimation>()->CloseWindow(false);
+        }
+        Run("wait 1.5");
+    }
 }
 
 }  // namespace

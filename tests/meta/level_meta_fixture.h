@@ -39,6 +39,8 @@ class RecordingDevtodev : public platform::DevtodevService {
     void EndProgressionEvent(std::string, bool, platform::ResourceAmounts, platform::ResourceAmounts) override {}
     void CurrencyAccrual(std::int32_t, std::string, platform::AccrualType) override {}
     void LevelUp(std::int32_t, platform::ResourceAmounts) override {}
+    void InAppPurchase(std::string, std::string, std::int32_t, std::int32_t, std::string) override {}
+    void RealPayment(std::string, float, std::string, std::string) override {}
 };
 
 class LevelMetaTest : public table::testing::LevelTest {

@@ -56,6 +56,22 @@ void RecordingAnalytics::LevelUp(std::int32_t level, platform::ResourceAmounts r
     sent.push_back(fmt::format("dd levelup {} {}", level, Json(resources)));
 }
 
+void RecordingAnalytics::InAppPurchase(std::string purchaseId, std::string purchaseType, std::int32_t purchaseAmount,
+                                       std::int32_t purchasePrice, std::string purchaseCurrency) {
+    sent.push_back(fmt::format("dd inapp {} / {} / {} / {} / {}", purchaseId, purchaseType, purchaseAmount,
+                               purchasePrice, purchaseCurrency));
+}
+
+void RecordingAnalytics::RealPayment(std::string paymentId, float inAppPrice, std::string inAppName,
+                                     std::string inAppCurrencyISOCode) {
+    sent.push_back(fmt::format("dd payment {} {} {} {}", paymentId, inAppPrice, inAppName, inAppCurrencyISOCode));
+}
+
+void RecordingAnalytics::BusinessEvent(std::string currency, int amount, std::string itemType, std::string itemId,
+                                       std::string cartType) {
+    sent.push_back(fmt::format("ga business {} {} {} {} {}", currency, amount, itemType, itemId, cartType));
+}
+
 void RecordingAnalytics::Initialize() {
     sent.emplace_back("ga init");
 }

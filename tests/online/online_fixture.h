@@ -34,6 +34,10 @@ class RecordingAnalytics : public platform::DevtodevService, public platform::Ga
                              platform::ResourceAmounts earned) override;
     void CurrencyAccrual(std::int32_t amount, std::string currencyName, platform::AccrualType type) override;
     void LevelUp(std::int32_t level, platform::ResourceAmounts resources) override;
+    void InAppPurchase(std::string purchaseId, std::string purchaseType, std::int32_t purchaseAmount,
+                       std::int32_t purchasePrice, std::string purchaseCurrency) override;
+    void RealPayment(std::string paymentId, float inAppPrice, std::string inAppName,
+                     std::string inAppCurrencyISOCode) override;
 
     void Initialize() override;
     void DesignEvent(std::string name) override;
@@ -41,6 +45,8 @@ class RecordingAnalytics : public platform::DevtodevService, public platform::Ga
     void ProgressionEvent(platform::ProgressionStatus status, std::string progression) override;
     void ResourceEvent(platform::ResourceFlow flow, std::string currency, float amount, std::string itemType,
                        std::string itemId) override;
+    void BusinessEvent(std::string currency, int amount, std::string itemType, std::string itemId,
+                       std::string cartType) override;
 
     /// The lines sent since the last call.
     std::vector<std::string> Take();

@@ -262,6 +262,8 @@ class SocialManager : public engine::Component {
     // Server-backed changes (social_manager_requests.cpp): each sends its request now, through a login that
     // carries it, or takes its own offline branch. None waits for the server.
     void UpdateData(int level, int stars, int points);
+    /// The device's part of UpdateData: the level's stars and points stored, never lowered, with the gold.
+    void SaveLevelResult(int level, int stars, int points);
     void SelectData(int level);
     void ActionTimer();
     void BuyGold(std::string lot, std::string transactionID, std::string sig);

@@ -94,6 +94,12 @@ void SocialManager::GoldPending() {
 
 void SocialManager::UpdateData(int level, int levelStars, int levelPoints) {
     engine::Log::Info("SM UpdateData");
+    SaveLevelResult(level, levelStars, levelPoints);
+    ApplyRequestRule(
+        *this, {[=](GameServer& server) { return server.UpdateData(level, levelStars, levelPoints, false); }, {}, {}});
+}
+
+void SocialManager::SaveLevelResult(int level, int levelStars, int levelPoints) {
     VarRecord record = DicFromZPPKey(starsAndPointsZPPKey);
     if (NamesALevel(level)) {
         // A stored result is never lowered, and the arrays follow the record, so that a login later in the run
@@ -109,8 +115,6 @@ void SocialManager::UpdateData(int level, int levelStars, int levelPoints) {
     // While a gold request runs gold reads -1; the saved gold stays, as the offline branches restore it.
     if (gold != -1) SetValueToVar(groupVarsZPPKey, "gold", IntText(gold));
     StoreRecord(starsAndPointsZPPKey, record);
-    ApplyRequestRule(
-        *this, {[=](GameServer& server) { return server.UpdateData(level, levelStars, levelPoints, false); }, {}, {}});
 }
 
 void SocialManager::SelectData(int level) {

@@ -17,6 +17,7 @@ constexpr int OPENING_STORY = 0;
 constexpr int FIRST_LEVEL = 1;
 /// A closed story hands a tutorial level back to its tutorial after this many seconds.
 constexpr float TUTORIAL_DELAY = 1;
+constexpr std::string_view FALLBACK_LANGUAGE = "English";
 
 const engine::StaticReset resetInstance([] { StoryController::Instance = nullptr; });
 
@@ -116,8 +117,10 @@ void StoryController::LaunchFirstLevel() {
 
 std::string StoryController::Translate(const std::string& term) const {
     engine::LocalizationStore& store = engine::LocalizationStore::Instance();
-    if (const auto texts = storyTexts.find(store.CurrentLanguage()); texts != storyTexts.end())
-        if (const auto found = texts->second.find(term); found != texts->second.end()) return found->second;
+    // The journal is open in every language; where the stories have no text of their own, the English one shows.
+    for (const std::string& language : {store.CurrentLanguage(), std::string(FALLBACK_LANGUAGE)})
+        if (const auto texts = storyTexts.find(language); texts != storyTexts.end())
+            if (const auto found = texts->second.find(term); found != texts->second.end()) return found->second;
     return store.GetTermTranslation(term);
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/events/event_manager.h"
 #include "core/events/server_result_event.h"
 #include "core/game/game_manager.h"
@@ -136,10 +138,10 @@ void TutorialActivate::ShowStep(int levelNumber) {
         }
     }
     if (!step || !target) {
-        // The level's layout does not have what the step points at; the player plays on without the step.
+        // The level's layout does not have what the step points at; the tutorial goes on without that step.
         engine::Log::Warning(
             fmt::format("Tutorial: level {} step {} has nothing to show", levelNumber, counter(levelNumber)));
-        Abandon();
+        SkipStep(levelNumber);
         return;
     }
     const ETypeObject type = step->target == tutorial::Target::Button ? ETypeObject::booster : ETypeObject::card;
@@ -232,6 +234,19 @@ engine::Routine TutorialActivate::FinishClose(int levelNumber) {
     }
 }
 
+void TutorialActivate::SkipStep(int levelNumber) {
+    Switch(arrow, false);
+    Switch(hand, false);
+    const int skipped = counter(levelNumber);
+    if (!In(ONE_STEP_LEVELS, levelNumber)) counters_[levelNumber] = skipped + 1;
+    if (skipped < tutorial::StepCount(levelNumber)) {
+        FillTutorials(levelNumber);
+        return;
+    }
+    Abandon();
+    if (core::SocialManager* store = core::SocialManager::Instance) store->SaveTutorial(levelNumber);
+}
+
 void TutorialActivate::Abandon() {
     ReturnCard();
     Switch(arrow, false);
@@ -240,6 +255,26 @@ void TutorialActivate::Abandon() {
     isTutorialActive = false;
     if (state_ != State::Idle) core::GameManager::is_tutorial = false;
     state_ = State::Idle;
+}
+
+bool TutorialActivate::LiftedFromAnOldDeal() const {
+    if (!lifted_ || typeObject != ETypeObject::card) return false;
+    const table::Level* screen = level.TryGet();
+    if (!screen) return false;
+    const engine::Object* lifted = lifted_->object.TryGet();
+    const auto dealt = [lifted](const std::vector<engine::Ref<engine::Object>>& cards) {
+        return std::ranges::any_of(cards, [lifted](const auto& card) { return card.TryGet() == lifted; });
+    };
+    return !dealt(screen->cardsLevel) && !dealt(screen->bonusCardsLevel);
+}
+
+void TutorialActivate::Update() {
+    // A retry deals the level again under the step: the lifted card belonged to the table that went, and goes
+    // with it, and so does its step.
+    if (state_ != State::Shown || !LiftedFromAnOldDeal()) return;
+    if (engine::Object* card = lifted_->object.TryGet()) card->Destroy();
+    lifted_.reset();
+    Abandon();
 }
 
 void TutorialActivate::OnDisable() {

@@ -53,6 +53,7 @@ class TutorialActivate : public table::LevelTutorial {
     State state() const { return state_; }
 
   protected:
+    void Update() override;
     void OnDisable() override;
 
   private:
@@ -63,11 +64,13 @@ class TutorialActivate : public table::LevelTutorial {
     };
 
     table::Level* Screen();
+    bool LiftedFromAnOldDeal() const;
     bool Request();
     engine::Routine Poll(double delay);
     engine::Routine LiftLater(int levelNumber, double delay);
     engine::Routine FinishClose(int levelNumber);
     void ShowStep(int levelNumber);
+    void SkipStep(int levelNumber);
     void Abandon();
     void Switch(const engine::Ref<engine::Object>& object, bool on);
 

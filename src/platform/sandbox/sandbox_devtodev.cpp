@@ -56,4 +56,23 @@ void SandboxDevtodev::LevelUp(std::int32_t level, ResourceAmounts resources) {
     record_.Write({{"event", "levelUp"}, {"level", level}, {"resources", Resources(resources)}});
 }
 
+void SandboxDevtodev::InAppPurchase(std::string purchaseId, std::string purchaseType, std::int32_t purchaseAmount,
+                                    std::int32_t purchasePrice, std::string purchaseCurrency) {
+    record_.Write({{"event", "inAppPurchase"},
+                   {"purchaseId", purchaseId},
+                   {"purchaseType", purchaseType},
+                   {"purchaseAmount", purchaseAmount},
+                   {"purchasePrice", purchasePrice},
+                   {"purchaseCurrency", purchaseCurrency}});
+}
+
+void SandboxDevtodev::RealPayment(std::string paymentId, float inAppPrice, std::string inAppName,
+                                  std::string inAppCurrencyISOCode) {
+    record_.Write({{"event", "realPayment"},
+                   {"paymentId", paymentId},
+                   {"inAppPrice", inAppPrice},
+                   {"inAppName", inAppName},
+                   {"inAppCurrencyISOCode", inAppCurrencyISOCode}});
+}
+
 }  // namespace platform

@@ -20,6 +20,10 @@ class SandboxDevtodev : public DevtodevService {
                              ResourceAmounts earned) override;
     void CurrencyAccrual(std::int32_t amount, std::string currencyName, AccrualType type) override;
     void LevelUp(std::int32_t level, ResourceAmounts resources) override;
+    void InAppPurchase(std::string purchaseId, std::string purchaseType, std::int32_t purchaseAmount,
+                       std::int32_t purchasePrice, std::string purchaseCurrency) override;
+    void RealPayment(std::string paymentId, float inAppPrice, std::string inAppName,
+                     std::string inAppCurrencyISOCode) override;
 
     const SandboxRecord& record() const { return record_; }
 

@@ -38,4 +38,14 @@ void SandboxGameAnalytics::ResourceEvent(ResourceFlow flow, std::string currency
                    {"itemId", itemId}});
 }
 
+void SandboxGameAnalytics::BusinessEvent(std::string currency, int amount, std::string itemType, std::string itemId,
+                                         std::string cartType) {
+    record_.Write({{"event", "business"},
+                   {"currency", currency},
+                   {"amount", amount},
+                   {"itemType", itemType},
+                   {"itemId", itemId},
+                   {"cartType", cartType}});
+}
+
 }  // namespace platform

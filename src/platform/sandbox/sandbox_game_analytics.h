@@ -19,6 +19,8 @@ class SandboxGameAnalytics : public GameAnalyticsService {
     void ProgressionEvent(ProgressionStatus status, std::string progression) override;
     void ResourceEvent(ResourceFlow flow, std::string currency, float amount, std::string itemType,
                        std::string itemId) override;
+    void BusinessEvent(std::string currency, int amount, std::string itemType, std::string itemId,
+                       std::string cartType) override;
 
     const SandboxRecord& record() const { return record_; }
 

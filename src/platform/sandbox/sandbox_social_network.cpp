@@ -190,4 +190,9 @@ void SandboxSocialNetwork::LogAppEvent(std::string name, std::map<std::string, s
     record_.Write({{"event", "appEvent"}, {"name", name}, {"parameters", parameters}});
 }
 
+void SandboxSocialNetwork::LogPurchase(float price, std::string currency,
+                                       std::map<std::string, std::string> parameters) {
+    record_.Write({{"event", "purchase"}, {"price", price}, {"currency", currency}, {"parameters", parameters}});
+}
+
 }  // namespace platform

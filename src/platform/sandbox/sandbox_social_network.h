@@ -34,6 +34,7 @@ class SandboxSocialNetwork : public SocialNetwork {
                     std::function<void(const GraphResult&)> answer) override;
     void FeedShare(FeedPost post) override;
     void LogAppEvent(std::string name, std::map<std::string, std::string> parameters) override;
+    void LogPurchase(float price, std::string currency, std::map<std::string, std::string> parameters) override;
 
     /// Delivers the answers held since the last call, in order; answers that they cause wait for the next call.
     void Poll();

@@ -25,7 +25,8 @@ constexpr float LOGO_NUMBER_FONT = 90;
 constexpr float BAR_Y = -120;
 constexpr engine::Vec2 BAR_SIZE{640, 70};
 constexpr float MINI_X = -380;
-constexpr float PROGRESS_FONT = 44;
+constexpr float PROGRESS_FONT = 56;
+constexpr float PROGRESS_RAISE = 70;
 constexpr float TIMER_Y = -230;
 constexpr float TIMER_FONT = 40;
 constexpr float BUTTON_Y = -420;
@@ -88,8 +89,9 @@ engine::Template DailyTaskWindowTemplate(engine::Template startWindow, engine::T
                 mini.SetLocalPosition({MINI_X, BAR_Y, 0});
                 mini.SetDepth(theme::depth::CONTENT_TOP);
                 popup.drLogoMini = engine::RefTo(mini.Add<engine::Sprite>());
+                // Above the bar, large enough to read at a glance.
                 engine::Label& progress =
-                    Text(content, "Progress", PROGRESS_FONT, {0, BAR_Y}, {}, theme::TextStyle::OnPicture);
+                    Text(content, "Progress", PROGRESS_FONT, {0, BAR_Y + PROGRESS_RAISE}, {}, theme::TextStyle::Title);
                 progress.object().SetDepth(theme::depth::CONTENT_TOP);
                 popup.drProgress = engine::RefTo(progress);
                 popup.drTimer = engine::RefTo(Text(content, "Timer", TIMER_FONT, {0, TIMER_Y}));

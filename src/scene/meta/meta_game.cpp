@@ -32,9 +32,10 @@ void AddWheelTestButton(engine::Object& panel, float y) {
 }  // namespace
 
 void BuildStoriesTasksWheelAndTutorial(engine::Scene& scene, engine::Object& menuRoot, engine::Object& uiRoot,
-                                       table::Level& level, meta::StoryBook stories) {
+                                       table::Level& level, meta::StoryBook stories,
+                                       engine::Template dailyTaskWindow) {
     meta::StoryController& player = BuildStoryPlayer(scene, uiRoot, level, std::move(stories));
-    BuildDailyTask(scene, level, DailyTaskWindowTemplate());
+    BuildDailyTask(scene, level, std::move(dailyTaskWindow));
     BuildTutorialOverlay(level);
     if (engine::Object* menu = menuRoot.FindChild(START_MENU)) {
         AddStoryJournalButton(*menu, JOURNAL_BUTTON_AT, player);

@@ -35,7 +35,7 @@ constexpr engine::Vec2 NAME_RIBBON{420, 120};
 constexpr float NAME_Y = -470;
 constexpr float NAME_FONT = 56;
 constexpr engine::Vec2 SKIP_AT{460, 880};
-constexpr engine::Vec2 HINT_AT{380, -890};
+constexpr engine::Vec2 HINT_AT{0, -895};
 constexpr float HINT_FONT = 34;
 constexpr int BACK_DEPTH = 0;
 constexpr int PORTRAIT_DEPTH = 2;

@@ -32,6 +32,8 @@ constexpr engine::Vec2 REWARD_SIZE{860, 900};
 constexpr float ICON_Y = 80;
 constexpr float REWARD_TEXT_Y = -200;
 constexpr float OK_Y = -330;
+/// The magic cards' pictures are drawn for the level's small buttons.
+constexpr float MAGIC_CARD_SCALE = 2.4f;
 
 engine::AnimationClip Scale(float from, float to) {
     engine::AnimationClip clip;
@@ -121,6 +123,7 @@ engine::Template FortuneRewardTemplate() {
                     engine::Object& effect =
                         Picture(parts.content, fmt::format("MagicCardEffect{}", card),
                                 fmt::format("magic_card_{}", card), {0, ICON_Y}, theme::depth::CONTENT_TOP);
+                    effect.SetLocalScale(MAGIC_CARD_SCALE);
                     effect.SetActive(false);
                     reward.magicCardEffect[card] = effect.ref();
                 }

@@ -56,6 +56,13 @@ TEST_F(Journal, ShowsTheStoryPageByPageWithTheKittensFaces) {
     EXPECT_EQ(Pages().size(), 2U);
 }
 
+TEST_F(Journal, ALanguageWithoutStoryTextsShowsTheEnglishOnes) {
+    engine::LocalizationStore::Instance().SetCurrentLanguage("Deutsch");
+    Open(0);
+    EXPECT_EQ(journal->nameGroupText->text, "Mira");
+    EXPECT_THAT(Pages().front(), ::testing::StartsWith("Pip, look!"));
+}
+
 TEST_F(Journal, BrowsingStaysWithinTheStoriesOpenedAndTheStoriesThatExist) {
     const struct {
         int opened;

@@ -1,6 +1,6 @@
 // The tutorial's steps against the level files that exist: every card that a step lifts is in its level, and the
 // card of a step that only its card closes lies face up and free when the level is dealt, or the player is stuck.
-// What the files lack is listed; such a step is left out and the level is played without the rest of its tutorial.
+// What the files lack is listed; such a step is left out and the tutorial goes on with the next.
 #include <gmock/gmock.h>
 
 #include <cstdlib>

@@ -10,6 +10,7 @@
 #include "meta/level_meta_fixture.h"
 #include "meta/tutorial/tutorial_deactivate.h"
 #include "meta/tutorial/tutorial_steps.h"
+#include "table/card.h"
 
 namespace meta::testing {
 namespace {
@@ -203,6 +204,30 @@ TEST_F(Tutorial, LeavingTheLevelEndsTheStepAndKeepsTheCounter) {
 
     Play(1);
     EXPECT_TRUE(Lifted(CardObject(5))) << "the level goes on with the step that was not closed";
+}
+
+TEST_F(Tutorial, ARetryDealtUnderAStepShowsTheStepAgain) {
+    Play(15);
+    ASSERT_TRUE(Lifted(CardObject(8)));
+    // The lose window's retry deals again without leaving the screen.
+    level().ClearLevel(false);
+    level().RunLevel(true);
+    RunFor(2);
+    EXPECT_TRUE(guide->isTutorialActive);
+    EXPECT_TRUE(Lifted(CardObject(8)));
+    EXPECT_EQ(guide->container->GetAllInChildren<table::Card>(true).size(), 1U) << "the old deal's card went with it";
+}
+
+TEST_F(Tutorial, AStepWhoseCardTheLevelLacksIsLeftOutAndTheNextFollows) {
+    table::LevelObject noBonus = Spread();
+    noBonus.bonusCards.clear();
+    DealAndSettle(std::vector<table::LevelObject>(LEVELS, noBonus), 6);
+    RunFor(1);
+    EXPECT_TRUE(guide->isTutorialActive);
+    EXPECT_TRUE(Lifted(*level().jokerBooster)) << "the joker's step follows at once";
+    Back();
+    RunFor(1);
+    EXPECT_EQ(store().tutorialLevel, 6);
 }
 
 TEST_F(Tutorial, ACardTapClosesItsStepWhateverTheSavedTutorialLevel) {

@@ -220,6 +220,20 @@ TEST_F(Wheel, LeavingInMidSpinForfeitsTheSpinAndSendsNoPrize) {
     EXPECT_EQ(scene().Find("FortuneRewardWindow(Clone)"), nullptr);
 }
 
+TEST_F(Wheel, TheFirstOpeningOnANewDayGivesTheFreeSpinBack) {
+    SpinToTheEnd(Open());
+    EXPECT_EQ(store().counter_spin_wheel, 1);
+    EXPECT_FALSE(Shown(Open().spinButton));
+    // Past midnight: the daily reset runs before the buttons are drawn.
+    scene().FindOfType<SpinWheel>()->ExitWindow();
+    RunFor(1);
+    wallClock.Advance(86400);
+    SpinWheel& tomorrow = Open();
+    EXPECT_EQ(store().counter_spin_wheel, 0);
+    EXPECT_TRUE(Shown(tomorrow.spinButton));
+    EXPECT_TRUE(Shown(tomorrow.freeCounter));
+}
+
 TEST_F(Wheel, OfflineTheWindowSaysSoAndOffersNoSpin) {
     reachability.Set(false);
     SpinWheel& spinning = Open();

@@ -1,0 +1,296 @@
+// The level flow by real taps against the stand-in server: magic cards chosen on the start window, a booster
+// bought, a win counted and Next; and a win that outlives the end of the process right after its window opens.
+// The map, which shows the level on Play, is another screen's; here a small stand-in deals the level the start
+// window closes for, as the map does.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "core/events/event_manager.h"
+#include "core/events/window_closed_event.h"
+#include "core/player/social_manager.h"
+#include "engine/localization/localization.h"
+#include "engine/localization/localization_store.h"
+#include "engine/scene.h"
+#include "engine/widgets/drawing/label.h"
+#include "table/level.h"
+#include "tools/playtest/driver.h"
+
+namespace playtest {
+namespace {
+
+using nlohmann::json;
+
+/// The 3 on the grid hides the only fairy and fits the 2 on the pile; two stock cards wait.
+constexpr const char* LEVEL = R"({"progress1Star":500,"progress2Star":1000,"progress3Star":2000,"cards":[
+ {"card":1,"row":3,"column":5,"under":2,"layer":1},{"card":20,"row":3,"column":11},
+ {"card":0,"status":3},{"card":3,"status":1},{"card":5,"status":1}]})";
+/// The 5 on the grid fits neither the 3 on the pile nor the 9 of the stock: the moves run out at once.
+constexpr const char* STUCK_LEVEL = R"({"progress1Star":500,"progress2Star":1000,"progress3Star":2000,"cards":[
+ {"card":3,"row":3,"column":9,"under":3},{"card":1,"status":3},{"card":20,"status":1}]})";
+constexpr int LEVELS = 8;
+constexpr int STUCK = LEVELS + 1;
+constexpr int CONTINUE_PRICE = 9;
+constexpr int BOOSTER_PRICE = 12;
+constexpr int TUTORIAL_STEPS_MOST = 5;
+
+/// What the map does with the start window's close event: it shows the level screen, which deals the level with
+/// the chosen magic cards. Having been shown already, the screen is first cleared as the map's own showing does.
+class MapStandIn : public engine::Component {
+  protected:
+    void OnEnable() override {
+        core::EventManager::StartListening(core::WindowClosedEvent::StartLevelWindow,
+                                           core::Listener(*this, "deal", [this] { Deal(); }));
+    }
+
+  private:
+    void Deal() {
+        engine::Object* window = scene().Find(table::Level::LEVEL_WINDOW);
+        auto* level = window ? window->Get<table::Level>() : nullptr;
+        core::SocialManager* store = core::SocialManager::Instance;
+        if (!level || !store) return;
+        const auto chosen = store->is_magic;
+        level->ClearLevel(true);
+        store->is_magic = chosen;
+        window->SetActive(false);
+        window->SetActive(true);
+    }
+};
+
+class FlowJourney : public ::testing::Test {
+  protected:
+    FlowJourney() {
+        folder_ = std::filesystem::temp_directory_path() / ("thistledown-flow-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_ / "levels");
+        std::string levels = R"({"surprises":[],"levels":[)";
+        for (int i = 0; i < LEVELS; ++i)
+            levels += std::string(i ? "," : "") + LEVEL;
+        std::ofstream(folder_ / "levels" / "01.json") << levels << "," << STUCK_LEVEL << "]}";
+        options_.data = (folder_ / "data").string();
+        options_.levels = (folder_ / "levels").string();
+        options_.seed = 7;
+    }
+    ~FlowJourney() override {
+        driver_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+    void Start(bool offline) {
+        options_.offline = offline;
+        driver_ = std::make_unique<Driver>(options_);
+        Run("wait 3");
+    }
+    json Run(const std::string& command) {
+        json answer = driver_->Run(command);
+        EXPECT_TRUE(answer["ok"]) << command << ": " << answer.dump();
+        return answer;
+    }
+    json Player() { return Run("player"); }
+    bool Shown(std::string_view name) { return driver_->app().scene().Find(name) != nullptr; }
+    std::string Text(std::string_view name) {
+        engine::Object* object = driver_->app().scene().Find(name);
+        const auto* label = object ? object->Get<engine::Label>() : nullptr;
+        return label ? label->text : "(none)";
+    }
+    /// Levels 7 and 8 teach the magic cards and the blue card: each of their steps closes by a tap on the dimmer.
+    void PastTheTutorial() {
+        for (int step = 0; step < TUTORIAL_STEPS_MOST && Shown("TutorialDimmer"); ++step) {
+            Run("tap TutorialDimmer");
+            Run("wait 1.2");
+        }
+        ASSERT_FALSE(Shown("TutorialDimmer"));
+    }
+    /// Frees the fairy, then lets the score count and the win window come.
+    void Win(bool skipCount) {
+        Run("card 0");
+        Run("wait 1.2");
+        ASSERT_TRUE(Shown("EndLevelWindow(Clone)"));
+        if (skipCount) Run("tap SkipArea");
+        Run(skipCount ? "wait 2" : "wait 8");
+        ASSERT_TRUE(Shown("WinnerLevelWindow(Clone)"));
+    }
+
+    /// Every label of the open window fits its box and shows no raw term.
+    void ExpectTextsFit(std::string_view window) {
+        engine::Object* root = driver_->app().scene().Find(window);
+        ASSERT_NE(root, nullptr) << window;
+        for (const engine::Label* label : root->GetAllInChildren<engine::Label>(true)) {
+            SCOPED_TRACE(label->object().name() + ": " + label->ShownText());
+            EXPECT_TRUE(label->key.empty() || label->ShownText() != label->key) << "a raw term";
+            EXPECT_EQ(label->ShownText().find('/'), std::string::npos) << "a raw term";
+            EXPECT_TRUE(label->maxWidth == 0 || label->Layout().Width() <= label->maxWidth);
+            EXPECT_TRUE(label->maxHeight == 0 || label->Layout().Height() <= label->maxHeight);
+        }
+    }
+
+    std::filesystem::path folder_;
+    app::Options options_;
+    std::unique_ptr<Driver> driver_;
+};
+
+TEST_F(FlowJourney, MagicCardsChosenABoosterBoughtAWinCountedAndNextAllAgreeWithTheServer) {
+    Start(false);
+    driver_->app().scene().Create("MapStandIn").Add<MapStandIn>();
+    Run("level 7");
+    Run("wait 1.5");
+    PastTheTutorial();
+    const int gold = Player()["gold"];
+    const json magicBefore = Player()["magic_cards"];
+    ASSERT_GE(gold, 2 * BOOSTER_PRICE);
+
+    const int stock = Run("table")["countPackCard"];
+    Run("tap CardsBooster");
+    Run("wait 1");
+    EXPECT_EQ(Run("table")["countPackCard"], stock + 5);
+    EXPECT_EQ(Player()["gold"], gold - BOOSTER_PRICE);
+    Win(true);
+    Run("tap NextButton");
+    Run("wait 1.5");
+    ASSERT_TRUE(Shown("StartLevelWindow(Clone)"));
+    EXPECT_EQ(Text("InfoStartDescription"), "Free every fairy.");
+
+    Run("tap Magic0");
+    Run("tap Magic1");
+    EXPECT_EQ(Player()["is_magic"], json({true, true, false, false}));
+    Run("tap UI Root/StartLevelWindow(Clone)/Popup/Panel/Content/PlayButton");
+    Run("wait 2");
+    EXPECT_FALSE(Shown("StartLevelWindow(Clone)"));
+    EXPECT_EQ(Run("table")["CurLevel"], 7);
+    PastTheTutorial();
+    EXPECT_TRUE(Shown("MagicBackupCard")) << "the aside slot of the chosen aside card";
+    EXPECT_TRUE(Shown("MagicNextCard"));
+    const json magicAfter = Player()["magic_cards"];
+    EXPECT_EQ(magicAfter[0], magicBefore[0].get<int>() - 1);
+    EXPECT_EQ(magicAfter[1], magicBefore[1].get<int>() - 1);
+
+    Run("tap CardsBooster");
+    Run("wait 1");
+    Win(false);
+    const json player = Player();
+    EXPECT_EQ(player["gold"], gold - 2 * BOOSTER_PRICE);
+    EXPECT_EQ(Text("MoneyLabel"), std::to_string(player["gold"].get<int>()));
+    EXPECT_EQ(player["stars"][6], 3);
+    EXPECT_EQ(player["stars"][7], 3);
+}
+
+TEST_F(FlowJourney, AContinueBoughtWhenTheMovesRunOutGivesItsCardsAndPlayGoesOn) {
+    Start(false);
+    Run("level " + std::to_string(STUCK));
+    Run("wait 1.5");
+    const int gold = Player()["gold"];
+    Run("card 2");
+    Run("wait 5");
+    ASSERT_TRUE(Shown("ContinueLevelWindow(Clone)"));
+    const int stock = Run("table")["countPackCard"];
+    Run("tap UI Root/ContinueLevelWindow(Clone)/Popup/Panel/Content/Offers/GoOn_X5/BuyButton");
+    Run("wait 2");
+    EXPECT_FALSE(Shown("ContinueLevelWindow(Clone)"));
+    EXPECT_EQ(Run("table")["countPackCard"], stock + 5);
+    EXPECT_EQ(Player()["gold"], gold - CONTINUE_PRICE);
+    EXPECT_EQ(Player()["life"], 5) << "no life is spent while play goes on";
+    EXPECT_FALSE(Shown("LoseLevelWindow(Clone)"));
+}
+
+TEST_F(FlowJourney, TheLoseWindowsRetryDealsTheLevelAgainAndItsBackKeyLeaves) {
+    Start(false);
+    for (const char* way : {"retry", "back"}) {
+        SCOPED_TRACE(way);
+        Run("level " + std::to_string(STUCK));
+        Run("wait 1.5");
+        const int lives = Player()["life"];
+        Run("card 2");
+        Run("wait 5");
+        Run("tap UI Root/ContinueLevelWindow(Clone)/Popup/Panel/Content/GiveUpButton");
+        Run("wait 3");
+        ASSERT_TRUE(Shown("LoseLevelWindow(Clone)"));
+        EXPECT_EQ(Player()["life"], lives - 1);
+        if (std::string_view(way) == "retry") {
+            Run("tap UI Root/LoseLevelWindow(Clone)/Popup/Panel/Content/AgainButton");
+            Run("wait 1.5");
+            EXPECT_FALSE(Shown("LoseLevelWindow(Clone)"));
+            const json table = Run("table");
+            EXPECT_EQ(table["CurLevel"], STUCK - 1);
+            EXPECT_EQ(table["Score"], 0);
+            EXPECT_EQ(table["countPackCard"], 1) << "dealt anew, the stock full again";
+        } else {
+            Run("back");
+            Run("wait 1");
+            EXPECT_FALSE(Shown("LoseLevelWindow(Clone)"));
+        }
+        EXPECT_EQ(Player()["life"], lives - 1);
+    }
+}
+
+TEST_F(FlowJourney, EveryTextOfTheWindowsAroundALevelFitsItsBoxInEachLanguage) {
+    Start(false);
+    const struct {
+        const char* interface;
+        const char* terms;
+    } languages[] = {{"English", "English"}, {"Russian", "Русский"}, {"German", "Deutsch"}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.interface);
+        ASSERT_TRUE(engine::Localization::Instance().SetLanguage(language.interface));
+        ASSERT_TRUE(engine::LocalizationStore::Instance().SetCurrentLanguage(language.terms));
+        Run("level 7");
+        Run("wait 1.5");
+        PastTheTutorial();
+        Win(true);
+        ExpectTextsFit("WinnerLevelWindow(Clone)");
+        Run("tap NextButton");
+        Run("wait 1.5");
+        ExpectTextsFit("StartLevelWindow(Clone)");
+        Run("tap MagicHelpButton");
+        Run("wait 1");
+        ExpectTextsFit("HelpMagicCardWindow(Clone)");
+        Run("back");
+        Run("wait 1");
+        Run("back");
+        Run("wait 1");
+        Run("level " + std::to_string(STUCK));
+        Run("wait 1.5");
+        Run("card 2");
+        Run("wait 5");
+        ExpectTextsFit("ContinueLevelWindow(Clone)");
+        Run("tap UI Root/ContinueLevelWindow(Clone)/Popup/Panel/Content/GiveUpButton");
+        Run("wait 3");
+        ExpectTextsFit("LoseLevelWindow(Clone)");
+        Run("back");
+        Run("wait 1");
+    }
+}
+
+TEST_F(FlowJourney, AWinOutlivesTheProcessEndingRightAfterItsWindowOpens) {
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "offline" : "online");
+        std::filesystem::remove_all(options_.data);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            // The game, ended as a kill would end it: nothing is closed or written on the way out.
+            Start(offline);
+            Run("level 2");
+            Run("wait 1.5");
+            Run("card 0");
+            Run("wait 1.2");
+            Run("tap SkipArea");
+            Run("wait 1.2");
+            std::_Exit(Shown("WinnerLevelWindow(Clone)") ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0) << "the win window opened before the end";
+        Start(offline);
+        const json player = Player();
+        EXPECT_EQ(player["stars"][1], 3);
+        EXPECT_GT(player["points"][1], 0);
+        driver_.reset();
+    }
+}
+
+}  // namespace
+}  // namespace playtest
