@@ -5,8 +5,11 @@
 #include "core/player/social_manager.h"
 #include "core/windows/add_window.h"
 #include "engine/localization/localization_store.h"
+#include "flow/windows/exit_level.h"
 #include "meta/stories/story_controller.h"
 #include "scene/screens/shell_screens.h"
+#include "table/level.h"
+#include "tools/playtest/table_commands.h"
 
 namespace playtest {
 namespace {
@@ -19,13 +22,16 @@ constexpr const char* SETTINGS_CONTENT = "tap SettingsWindow(Clone)/Popup/Panel/
 /// Long enough for a window to have flown in, and a screen to have settled.
 const std::string SETTLE = "wait 0.8";
 const std::string START = "wait 3";
+/// Every window over the table has a blocker under its popup.
+constexpr const char* WINDOW_ABOVE_TABLE = "Blocker";
+
+void OpenTemplate(Driver& driver, const engine::Template& window) {
+    if (!core::AddWindow(driver.app().scene(), window, false)) throw std::runtime_error("the window did not open");
+    driver.Wait(0.8);
+}
 
 Step Open(std::function<engine::Template(Driver&)> window) {
-    return Step([window = std::move(window)](Driver& driver) {
-        if (!core::AddWindow(driver.app().scene(), window(driver), false))
-            throw std::runtime_error("the window did not open");
-        driver.Wait(0.8);
-    });
+    return Step([window = std::move(window)](Driver& driver) { OpenTemplate(driver, window(driver)); });
 }
 
 core::SocialManager& Player() {
@@ -65,6 +71,8 @@ std::vector<Stop> MenuStops() {
         {"settings_drawer", {"tap SettingsButton", SETTLE}},
         {"settings", {"tap OptionsButton", SETTLE}},
         {"help", {std::string(SETTINGS_CONTENT) + "HelpButton", SETTLE}},
+        {"help_obstacles", {"tap HelpNextButton", "wait 0.2"}},
+        {"help_extras", {"tap HelpNextButton", "wait 0.2"}},
         {"credits", {"back", SETTLE, std::string(SETTINGS_CONTENT) + "CreditsButton", SETTLE}},
         // The rate window follows a won level 5; the cross-promotion window stands in for what comes after it.
         {"rate", {"back", SETTLE, "back", SETTLE, Open([](Driver& driver) {
@@ -115,9 +123,82 @@ std::vector<Stop> MapStops() {
     };
 }
 
+bool TableTakesTaps(Driver& driver) {
+    const nlohmann::json table = driver.Run("table");
+    return table["ok"] == true && table["shown"] == true && !driver.app().scene().Find(WINDOW_ABOVE_TABLE);
+}
+
+/// Plays the dealt level as a patient player would: any grid card that fits, else the stock's next card, until
+/// something comes up over the table.
+const Step PLAY_OUT([](Driver& driver) {
+    constexpr int MOST_MOVES = 120;
+    constexpr double MOVE_SECONDS = 0.7;
+    for (int move = 0; move < MOST_MOVES && TableTakesTaps(driver); ++move) {
+        bool played = false;
+        const nlohmann::json before = driver.Run("table");
+        const std::size_t cards = before["cards"].size();
+        for (std::size_t i = 0; !played && i < cards; ++i) {
+            const auto& card = before["cards"][i];
+            if (!card["isCardOnField"].get<bool>() || !card["enabled"].get<bool>()) continue;
+            if (driver.Run(fmt::format("card {}", i))["ok"] != true) continue;
+            driver.Wait(MOVE_SECONDS);
+            played = driver.Run("table")["currentCard"] != before["currentCard"];
+        }
+        if (played) continue;
+        if (before["countPackCard"].get<int>() <= 0) break;
+        driver.Run(fmt::format("card {}", before["currentPackCard"].get<int>()));
+        driver.Wait(MOVE_SECONDS);
+    }
+});
+
 std::vector<Stop> LevelStops() {
     return {
         {"level", {"level 1", START}},
+    };
+}
+
+/// Level 2 from the map's step: its start window, a win and what follows it.
+std::vector<Stop> WinStops() {
+    return {
+        {"level_start",
+         {WON_FIRST_LEVEL, "reachable on", "wait 1", "tap PlayButton", "wait 2", "tap Location_1", "wait 2", "tap 2",
+          SETTLE}},
+        {"magic_help", {"tap MagicHelpButton", SETTLE}},
+        {"level_2", {"back", SETTLE, "tap UI Root/StartLevelWindow(Clone)/Popup/Panel/Content/PlayButton", "wait 2"}},
+        {"score_count", {PLAY_OUT, "wait 1.5"}},
+        {"win", {"wait 8"}},
+    };
+}
+
+/// The shop's tabs from the ten places, the payments and video stand-ins, and the life window.
+std::vector<Stop> ShopStops() {
+    return {
+        {"shop_gold",
+         {WON_FIRST_LEVEL, "reachable on", "wait 1", "tap PlayButton", "wait 2", "tap ShopButton", SETTLE}},
+        {"shop_sets", {"tap MagicTab", "wait 0.5"}},
+        {"payments", {"tap GoldTab", "wait 0.5", "tap BuyButton1", SETTLE}},
+        {"video", {"tap CancelButton", SETTLE, "tap BuyButton6", SETTLE}},
+        {"life", {"tap SkipButton", "wait 2", "tap CloseButton", SETTLE, "tap LocationsLifeButton", SETTLE}},
+    };
+}
+
+/// A level whose stock runs out: the continue offer, then the lose window.
+std::vector<Stop> LoseStops() {
+    return {
+        {"booster", {"reachable on", "level 3", START, "tap CardsBooster", "wait 1"}},
+        // Running out of moves takes a level laid for it: the continue offer opens from the level's template.
+        {"continue", {Step([](Driver& driver) {
+             const table::Level* level = LevelScreen(driver.app().scene());
+             if (!level) throw std::runtime_error("no level screen");
+             // As the level opens it: the offers are chosen before the window's first frame lays them out, here
+             // the longest choice.
+             engine::Object* window = core::AddWindow(driver.app().scene(), level->wndContinue, false);
+             auto* offers = window ? window->GetInChildren<flow::ExitLevel>(true) : nullptr;
+             if (!offers) throw std::runtime_error("the continue window did not open");
+             offers->PackSet(false, false);
+             driver.Wait(0.8);
+         })}},
+        {"lose", {"tap UI Root/ContinueLevelWindow(Clone)/Popup/Panel/Content/GiveUpButton", "wait 3"}},
     };
 }
 
@@ -129,7 +210,10 @@ const std::vector<std::string>& TourLanguages() {
 }
 
 std::vector<Leg> Tour() {
-    return {{"menus", MenuStops()}, {"first_game", FirstGameStops()}, {"map", MapStops()}, {"level", LevelStops()}};
+    return {{"menus", MenuStops()}, {"first_game", FirstGameStops()},
+            {"map", MapStops()},    {"level", LevelStops()},
+            {"win", WinStops()},    {"lose", LoseStops()},
+            {"shop", ShopStops()}};
 }
 
 std::vector<std::string> Walk(const Leg& leg, const std::string& language, const std::filesystem::path& scratch,
