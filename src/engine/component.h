@@ -14,6 +14,8 @@ namespace engine {
 
 class Object;
 class Scene;
+class Drawable;
+class Panel;
 
 class Component : public std::enable_shared_from_this<Component> {
   public:
@@ -44,6 +46,10 @@ class Component : public std::enable_shared_from_this<Component> {
     void CancelInvokes();
 
     std::shared_ptr<Component> SharedFromThis() { return shared_from_this(); }
+
+    /// The component as the drawing walk sees it, so that the walk of every frame needs no cast.
+    virtual const Drawable* AsDrawable() const { return nullptr; }
+    virtual const Panel* AsPanel() const { return nullptr; }
 
     // Tap events, sent by the scene to every component of the tapped object.
     virtual void OnPress(bool /*down*/) {}

@@ -17,6 +17,7 @@ struct DrawContext {
 class Drawable : public Component {
   public:
     virtual void Draw(DrawList& list, const DrawContext& context) const = 0;
+    const Drawable* AsDrawable() const override { return this; }
 };
 
 }  // namespace engine

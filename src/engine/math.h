@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace engine {
 
@@ -56,6 +57,14 @@ struct Color {
     friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
     friend constexpr bool operator==(Color, Color) = default;
 };
+
+/// `v` turned about the origin by `degrees`, anticlockwise with y up.
+inline Vec2 Rotate(Vec2 v, float degrees) {
+    if (degrees == 0) return v;
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
 
 inline constexpr Color WHITE{1, 1, 1, 1};
 inline constexpr Color BLACK{0, 0, 0, 1};

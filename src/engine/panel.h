@@ -10,6 +10,8 @@ class Panel : public Component {
     int panelDepth = 0;
     bool clip = false;
     Rect clipRect;  // in the panel object's local units
+
+    const Panel* AsPanel() const override { return this; }
 };
 
 }  // namespace engine

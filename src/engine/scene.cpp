@@ -221,6 +221,8 @@ void Scene::RunStarts() {
         }
         due.push_back(std::move(component));
     }
+    // What waits to be enabled again needs no order, and no walk of the tree each frame.
+    if (due.empty()) return;
     // Parents first: by the place of each object in the tree, then by the order of components on it.
     std::unordered_map<const Object*, int> place;
     int counter = 0;
@@ -244,8 +246,11 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates(bool late) {
-    std::vector<std::shared_ptr<Component>> due;
-    std::vector<Object*> stack;
+    // Plain pointers do: nothing is freed before the end of the frame, when destructions are carried out.
+    std::vector<Component*>& due = updateQueue_;
+    std::vector<Object*>& stack = updateStack_;
+    due.clear();
+    stack.clear();
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
         stack.push_back(it->get());
     while (!stack.empty()) {
@@ -253,11 +258,11 @@ void Scene::RunUpdates(bool late) {
         stack.pop_back();
         if (!at->activeInHierarchy_ || at->destroying_) continue;
         for (const auto& component : at->components_)
-            due.push_back(component);
+            due.push_back(component.get());
         for (auto it = at->children_.rbegin(); it != at->children_.rend(); ++it)
             stack.push_back(it->get());
     }
-    for (const auto& component : due) {
+    for (Component* component : due) {
         // What was enabled in this frame gets its first update in the next one.
         if (!component->isActiveAndEnabled() || !component->started_ || component->enabledFrame_ >= clock_.frame())
             continue;

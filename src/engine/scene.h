@@ -23,6 +23,7 @@
 namespace engine {
 
 class TapArea;
+class Drawable;
 
 /// The canvas is 1152 x 2048 units with the origin in the centre; a wider or taller window shows more.
 inline constexpr Vec2 CANVAS_SIZE{1152, 2048};
@@ -139,6 +140,8 @@ class Scene {
     std::vector<std::shared_ptr<Object>> roots_;
     std::unordered_map<std::string, std::vector<Object*>> byName_, byTag_;
     std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+    /// For each type looked up, whether each registered type derives from it.
+    mutable std::unordered_map<std::type_index, std::unordered_map<std::type_index, bool>> derivedTypes_;
     std::vector<std::weak_ptr<Component>> startQueue_;
     std::vector<std::weak_ptr<Object>> destroyQueue_;
     std::vector<Invocation> invokes_;
@@ -148,6 +151,11 @@ class Scene {
     Vec2 lastPointer_;
     FrameInput input_, nextInput_;
     DrawList drawList_, lastDrawList_;
+    /// The drawables of the object being drawn, kept between frames to spare the allocations.
+    std::vector<const Drawable*> drawables_;
+    /// The components of one round of updates and the walk that finds them, kept to spare the allocations.
+    std::vector<Component*> updateQueue_;
+    std::vector<Object*> updateStack_;
     bool drawChanged_ = true;
     Rect view_ = Rect::Around({}, CANVAS_SIZE);
     bool ended_ = false;
@@ -171,8 +179,15 @@ std::vector<T*> Scene::FindAllOfType() const {
     };
     if (auto exact = byType_.find(std::type_index(typeid(T))); exact != byType_.end()) collect(exact->second);
     if (!all.empty() || std::is_final_v<T>) return all;
-    for (const auto& [type, components] : byType_)
-        if (type != std::type_index(typeid(T))) collect(components);
+    // Whether a type derives from T is asked of one of its components once; every frame's lookups of a role
+    // that nothing in the scene plays then pass over the types without a cast.
+    auto& derived = derivedTypes_[std::type_index(typeid(T))];
+    for (const auto& [type, components] : byType_) {
+        if (type == std::type_index(typeid(T)) || components.empty()) continue;
+        const auto [known, added] = derived.try_emplace(type, false);
+        if (added) known->second = dynamic_cast<T*>(components.front()) != nullptr;
+        if (known->second) collect(components);
+    }
     return all;
 }
 

@@ -20,24 +20,50 @@ struct Order {
     friend auto operator<=>(const Order&, const Order&) = default;
 };
 
+/// An object's place on the canvas, as Object::position, lossyScale and rotation give it.
+struct Placement {
+    Vec3 position;
+    Vec3 scale{1, 1, 1};
+    float rotation = 0;
+};
+
 struct Visit {
     Object* object;
     Order order;
     bool clipped;
     Rect clip;
     float alpha;
+    Placement place;
 };
 
-/// Walks the active tree in pre-order, tracking the panel and clip of each object.
-void Walk(const std::vector<std::shared_ptr<Object>>& level, Order panel, bool clipped, Rect clip, float alpha,
-          int& counter, int& panelCounter, std::vector<Visit>& out) {
+/// The child's placement from its parent's, by the same arithmetic as Object's own, in the same order, so that
+/// the walk carries each object's place down the tree instead of climbing to the root for every object.
+Placement Place(const Object& object, const Placement* parent) {
+    if (!parent) return {object.localPosition(), object.localScale(), object.localRotation()};
+    const Vec3 local = object.localPosition(), ownScale = object.localScale();
+    const Vec2 turned = Rotate({local.x * parent->scale.x, local.y * parent->scale.y}, parent->rotation);
+    return {
+        {parent->position.x + turned.x, parent->position.y + turned.y, parent->position.z + local.z * parent->scale.z},
+        {parent->scale.x * ownScale.x, parent->scale.y * ownScale.y, parent->scale.z * ownScale.z},
+        parent->rotation + object.localRotation()};
+}
+
+const Panel* PanelOf(const Object& object) {
+    for (const auto& component : object.components())
+        if (const Panel* panel = component->AsPanel(); panel && !component->IsGone()) return panel;
+    return nullptr;
+}
+
+/// Walks the active tree in pre-order, tracking the panel, clip and placement of each object.
+void Walk(const std::vector<std::shared_ptr<Object>>& level, const Placement* parent, Order panel, bool clipped,
+          Rect clip, float alpha, int& counter, int& panelCounter, std::vector<Visit>& out) {
     for (const auto& child : level) {
         Object& object = *child;
         if (!object.activeInHierarchy() || object.IsGone()) continue;
         Order here = panel;
         bool isClipped = clipped;
         Rect area = clip;
-        if (const Panel* p = object.Get<Panel>(); p && p->isActiveAndEnabled()) {
+        if (const Panel* p = PanelOf(object); p && p->isActiveAndEnabled()) {
             here.panelDepth = p->panelDepth;
             here.panelIndex = ++panelCounter;
             if (p->clip) {
@@ -51,15 +77,16 @@ void Walk(const std::vector<std::shared_ptr<Object>>& level, Order panel, bool c
         const float worldAlpha = alpha * object.alpha();
         here.depth = object.depth();
         here.index = ++counter;
-        out.push_back({&object, here, isClipped, area, worldAlpha});
-        Walk(object.children(), here, isClipped, area, worldAlpha, counter, panelCounter, out);
+        out.push_back({&object, here, isClipped, area, worldAlpha, Place(object, parent)});
+        const Placement place = out.back().place;
+        Walk(object.children(), &place, here, isClipped, area, worldAlpha, counter, panelCounter, out);
     }
 }
 
 std::vector<Visit> Ordered(const std::vector<std::shared_ptr<Object>>& roots) {
     std::vector<Visit> visits;
     int counter = 0, panelCounter = 0;
-    Walk(roots, {0, 0, 0, 0}, false, {}, 1, counter, panelCounter, visits);
+    Walk(roots, nullptr, {0, 0, 0, 0}, false, {}, 1, counter, panelCounter, visits);
     std::stable_sort(visits.begin(), visits.end(), [](const Visit& a, const Visit& b) { return a.order < b.order; });
     return visits;
 }
@@ -187,11 +214,16 @@ void Scene::BuildDrawList() {
     drawList_.clear();
     for (const Visit& visit : Ordered(roots_)) {
         if (visit.alpha <= 0) continue;
-        const Vec3 position = visit.object->position();
-        const Vec3 scale = visit.object->lossyScale();
-        const DrawContext context{position.xy(), {scale.x, scale.y}, visit.object->rotation(),
-                                  visit.alpha,   visit.clipped,      visit.clip};
-        for (Drawable* drawable : visit.object->GetAll<Drawable>())
+        const Placement& place = visit.place;
+        const DrawContext context{place.position.xy(), {place.scale.x, place.scale.y},
+                                  place.rotation,      visit.alpha,
+                                  visit.clipped,       visit.clip};
+        // A copy of the pointers, as a Draw may add a component to its object.
+        drawables_.clear();
+        for (const auto& component : visit.object->components())
+            if (const Drawable* drawable = component->AsDrawable(); drawable && !component->IsGone())
+                drawables_.push_back(drawable);
+        for (const Drawable* drawable : drawables_)
             if (drawable->isActiveAndEnabled()) Guard("Draw", [&] { drawable->Draw(drawList_, context); });
     }
     drawChanged_ = drawList_ != lastDrawList_;

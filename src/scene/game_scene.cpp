@@ -6,7 +6,10 @@
 #include "core/logging/remote_logger.h"
 #include "core/windows/add_window.h"
 #include "engine/panel.h"
+#include "meta/daily/dr_controller.h"
 #include "scene/flow/level_flow.h"
+#include "scene/flow/magic_card_marks.h"
+#include "scene/level_analytics_relay.h"
 #include "scene/map/meta_screens.h"
 #include "scene/meta/daily_task_scene.h"
 #include "scene/meta/meta_game.h"
@@ -21,9 +24,13 @@
 #include "scene/table/level_screen.h"
 #include "scene/windows/loading_window.h"
 #include "scene/windows/services_message_window.h"
+#include "table/undo_move.h"
 
 namespace scene {
 namespace {
+
+/// The daily task's button is larger than the round buttons of the locations screen, among which it stands.
+constexpr float TASK_BUTTON_SCALE = 0.75f;
 
 /// Makes an object whose components are switched on once their fields are filled, as a template's are.
 template <class Fill>
@@ -79,7 +86,12 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
     BuildServerClient(scene, settings, store);
     BuildShellScreens(scene, menuRoot);
     table::Level& level = BuildLevelScreen(root, std::move(levels));
+    auto& relay = level.object().Add<LevelAnalyticsRelay>();
+    relay.wrapper = engine::RefTo(analytics);
+    level.analytics = engine::RefTo<table::LevelAnalytics>(relay);
+    if (auto* undo = level.object().Get<table::UndoMove>()) undo->analytics = level.analytics;
     BuildShop(scene, settings, store, level);
+    scene.Create("MagicCardMarks").Add<FlowMagicCardMarks>();
     // The level flow's windows, the map's and the daily task's open one another: the start window first, which
     // the daily task's window leads to, then the flow that the task's window follows.
     OutsideWindows outside;
@@ -90,7 +102,7 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
     early.outside = outside;
     early.magicHelp = MagicHelpWindow();
     outside.dailyTask = DailyTaskWindowTemplate(StartLevelWindow(early), outside.buyLife);
-    const FlowWindows flow = BuildLevelFlow(level, outside);
+    const FlowWindows flow = BuildLevelFlow(level, settings, outside);
     MetaWindows metaWindows;
     metaWindows.startLevel = flow.startLevel;
     metaWindows.buyLife = outside.buyLife;
@@ -102,8 +114,13 @@ void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table:
         else
             core::AddWindow(scene, journal, false);
     };
-    BuildMetaScreens(scene, settings, level, metaWindows);
+    // The daily task is built first: its button stands on the locations screen, where the task shows and hides it.
     BuildStoriesTasksWheelAndTutorial(scene, menuRoot, root, level, std::move(stories), outside.dailyTask);
+    metaWindows.taskButton = [&scene](engine::Object& screen, engine::Vec2 at) {
+        if (auto* task = scene.FindOfType<meta::DRController>())
+            AddDailyTaskButton(screen, at, *task).SetLocalScale({TASK_BUTTON_SCALE, TASK_BUTTON_SCALE, 1});
+    };
+    BuildMetaScreens(scene, settings, level, metaWindows);
     BuildCloudServicesInit(scene);
 }
 

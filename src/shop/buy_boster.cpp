@@ -76,6 +76,8 @@ bool BuyBoster::State() const {
 
 void BuyBoster::OnClick() {
     if (const auto* button = object().Get<engine::Button>(); button && !button->isEnabled) return;
+    // The second booster pack is never sold: its button neither opens the shop nor closes a window.
+    if (booster == flow::TypeBooster::BoosterPack2) return;
     if (!State()) {
         engine::Object* shop = flow::OpenWindow(wndShopGold);
         if (auto* window = shop ? shop->GetInChildren<flow::GoldShop>(true) : nullptr) window->isInoughGold = false;

@@ -54,6 +54,41 @@ TEST_F(Drawing, GoesByPanelThenDepthAndAlphaMultipliesDownTheTree) {
     EXPECT_FLOAT_EQ(scene.drawList()[3].color.a, 0.25f);
 }
 
+/// Draws where its object is on the canvas, at the object's scale and turn.
+class Placed : public Drawable {
+  public:
+    void Draw(DrawList& list, const DrawContext& context) const override {
+        DrawCommand command;
+        command.centre = context.position;
+        command.size = context.scale;
+        command.rotation = context.rotation;
+        list.push_back(command);
+    }
+};
+
+TEST_F(Drawing, ADeepObjectIsDrawnWhereItIsUnderTurnedAndScaledParents) {
+    Object& table = scene.Create("Table");
+    table.SetLocalPosition({40, -30, 0});
+    table.SetLocalRotation(30);
+    table.SetLocalScale({2, 0.5f, 1});
+    Object& stack = table.AddChild("Stack");
+    stack.SetLocalPosition({15, 25, 0});
+    stack.SetLocalRotation(-75);
+    stack.SetLocalScale({1.5f, 3, 1});
+    Object& card = stack.AddChild("Card");
+    card.SetLocalPosition({-7, 11, 0});
+    card.SetLocalScale({0.8f, 1.25f, 1});
+    card.Add<Placed>();
+    Frames(1);
+    ASSERT_EQ(scene.drawList().size(), 1u);
+    const DrawCommand& drawn = scene.drawList()[0];
+    EXPECT_EQ(drawn.centre.x, card.position().x);
+    EXPECT_EQ(drawn.centre.y, card.position().y);
+    EXPECT_EQ(drawn.size.x, card.lossyScale().x);
+    EXPECT_EQ(drawn.size.y, card.lossyScale().y);
+    EXPECT_EQ(drawn.rotation, card.rotation());
+}
+
 TEST_F(Drawing, AnUnchangedFrameIsReportedAsSuch) {
     scene.Create("Still").Add<Mark>();
     Frames(1);

@@ -215,6 +215,22 @@ TEST_F(Lifecycle, ARoleIsFoundByTheTypeOfItsInterface) {
     EXPECT_EQ(scene.FindAllOfType<Role>().size(), 1u);
 }
 
+class Bystander : public Component {};
+
+TEST_F(Lifecycle, ARoleThatNobodyPlayedIsFoundOnceItsPlayerArrives) {
+    scene.Create("Crowd").Add<Bystander>();
+    // Asked while nobody plays it, as a frame asks for an absent role, and asked again after each arrival.
+    EXPECT_TRUE(scene.FindAllOfType<Role>().empty());
+    Object& server = scene.Create("Server");
+    server.Add<Implementation>();
+    ASSERT_EQ(scene.FindAllOfType<Role>().size(), 1u);
+    scene.Create("Crowd").Add<Bystander>();
+    scene.Create("Second").Add<Implementation>();
+    EXPECT_EQ(scene.FindAllOfType<Role>().size(), 2u);
+    server.SetActive(false);
+    EXPECT_EQ(scene.FindAllOfType<Role>().size(), 1u);
+}
+
 TEST_F(Lifecycle, AWindowOpenedByTheBackKeyDoesNotHearThatPress) {
     bool windowHeard = false;
     Object& screen = scene.Create("Screen");

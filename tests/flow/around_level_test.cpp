@@ -8,13 +8,16 @@
 #include "core/windows/add_window.h"
 #include "core/windows/window_animation.h"
 #include "engine/scene.h"
+#include "engine/widgets/controls/button.h"
 #include "engine/widgets/drawing/sprite.h"
 #include "flow/flow_fixture.h"
+#include "flow/roles/levels_opener.h"
 #include "flow/windows/again_level.h"
 #include "flow/windows/begin_level.h"
 #include "flow/windows/exit_level.h"
 #include "flow/windows/help_stars.h"
 #include "flow/windows/lose_level.h"
+#include "flow/windows/new_pack_open.h"
 
 namespace flow::testing {
 namespace {
@@ -182,6 +185,70 @@ TEST_F(AroundLevel, TheHelpLabelsTellTheFirstLevelsThresholdsAndLaterOnesKeepThe
     screen().SetActive(false);
     DealAndSettle(std::vector<LevelObject>(9, row), 8);
     EXPECT_EQ(label.text, "");
+}
+
+}  // namespace
+}  // namespace flow::testing
+
+namespace flow::testing {
+namespace {
+
+class NewLocation : public AroundLevel {
+  protected:
+    /// The object through which the window finds the map, as the map's own screen holds it.
+    class Opener : public LevelsOpener {};
+
+    NewLocation() {
+        engine::Object& map = scene().Find(core::UI_ROOT)->AddChild("MapWindow");
+        map.SetActive(false);
+        scene().Create("OpenLevels").Add<Opener>().map = map.ref();
+        level().wndMap = map.ref();
+    }
+    NewPackOpen& Open() {
+        engine::Template window{"NewPackOpen", [](engine::Object& root) {
+                                    Window("").build(root);
+                                    auto& pack = root.Add<NewPackOpen>();
+                                    pack.startWindow = Window("StartLevelWindow");
+                                    for (int i = 0; i < 3; ++i) {
+                                        engine::Object& picture = root.AddChild("Location");
+                                        pack.location.push_back(picture.ref());
+                                    }
+                                    engine::Object& next = root.AddChild("NextButton");
+                                    next.Add<engine::Button>();
+                                    engine::Object& close = root.AddChild("CloseButton");
+                                    close.Add<engine::Button>();
+                                }};
+        engine::Object* open = manager().AddWindow(window, false);
+        Frames(1);
+        return *open->Get<NewPackOpen>();
+    }
+    bool MapShown() const { return level().wndMap->activeSelf(); }
+};
+
+TEST_F(NewLocation, NextAfterTheFiftiethLevelOpensTheNextPlacesFirstOpenLevel) {
+    DealAndSettle(std::vector<LevelObject>(60, Row({NameCard::Card5Red}, NameCard::Card2Red, {})), 51);
+    std::fill_n(store().stars.begin(), 50, 3);
+    NewPackOpen& window = Open();
+    EXPECT_EQ(window.currentPackNumber, 1);
+    EXPECT_TRUE(window.location[1]->activeSelf());
+    EXPECT_FALSE(window.location[0]->activeSelf());
+    window.NextLevel();
+    RunFor(1);
+    EXPECT_EQ(store().next_level, 51);
+    EXPECT_EQ(store().location, 2);
+    EXPECT_TRUE(MapShown());
+    EXPECT_EQ(Windows(), std::vector<std::string>{"StartLevelWindow(Clone)"});
+}
+
+TEST_F(NewLocation, AnyOtherButtonSavesTheNewPlaceAndLeavesForTheMap) {
+    DealAndSettle(std::vector<LevelObject>(110, Row({NameCard::Card5Red}, NameCard::Card2Red, {})), 101);
+    NewPackOpen& window = Open();
+    EXPECT_EQ(window.currentPackNumber, 2);
+    scene().Find("CloseButton")->Get<engine::Button>()->Click();
+    RunFor(1);
+    EXPECT_EQ(store().location, 3);
+    EXPECT_TRUE(MapShown());
+    EXPECT_TRUE(Windows().empty());
 }
 
 }  // namespace

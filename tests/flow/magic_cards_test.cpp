@@ -85,6 +85,7 @@ TEST_F(MagicCards, AnOwnedCardIsUsedAtOnceAndTakesOneFailureOff) {
     EXPECT_EQ(Failures(), -1);
     EXPECT_EQ(counters().next_card, 1);
     EXPECT_EQ(SpriteOf(CardObject(2)), CardObject(2).name() + "_") << "the stock shows its faces";
+    EXPECT_TRUE(MagicButton(1).tick->activeSelf()) << "the active mark shows at once";
     // Active already: a second tap applies nothing.
     Tap(MagicButton(1).object().name());
     EXPECT_TRUE(Requests().empty());
@@ -162,6 +163,19 @@ TEST_F(MagicCards, TheAsideLayoutTreatsOnlyUndrawnCardsAsStock) {
     effects().InitMagicBackupCard(true);
     EXPECT_EQ(CardObject(0).localPosition().x, level().positionRightCards.x);
     EXPECT_EQ(CardObject(2).localPosition().x, level().positionPackCards.x);
+}
+
+TEST_F(MagicCards, TheNextCardShowsTheFacesOfUndrawnStockCardsOnly) {
+    LevelObject level1 = Row({NameCard::Card3Red}, NameCard::Card2Red, {NameCard::Card9Black});
+    level1.cards[0].status = StatusCard::CardBack;
+    DealAndSettle({level1});
+    // The grid card, dealt face down, has been played onto the pile: off the grid, still face down in its record.
+    level().level.cards[0].LeaveGrid();
+    const std::string played = SpriteOf(CardObject(0));
+    store().is_magic[1] = true;
+    effects().InitMagicNextCard(true);
+    EXPECT_EQ(SpriteOf(CardObject(2)), CardObject(2).name() + "_") << "the stock card shows its face";
+    EXPECT_EQ(SpriteOf(CardObject(0)), played) << "the played card is left as it lies";
 }
 
 TEST_F(MagicCards, TheObstaclesRemoverClearsEveryKindHidesTheRemoversAndOnlyTheChainSounds) {

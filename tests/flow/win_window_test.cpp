@@ -4,6 +4,7 @@
 #include "core/windows/add_window.h"
 #include "core/windows/window_animation.h"
 #include "engine/scene.h"
+#include "engine/widgets/drawing/sprite.h"
 #include "flow/flow_fixture.h"
 #include "flow/roles/win_daily_task.h"
 #include "flow/windows/winner_level.h"
@@ -51,6 +52,7 @@ class WinWindow : public FlowTest {
                     win.startWnd = Window("StartLevelWindow");
                     win.newPackWnd = Window("NewPackOpen");
                     win.drWindow = Window("DaylyReward");
+                    win.wndBuyLife = Window("BuyLifeWindow");
                     for (auto& star : win.stars) {
                         engine::Object& shown = root.AddChild("Star");
                         shown.SetActive(false);
@@ -161,6 +163,15 @@ TEST_F(WinWindow, StarGoldIsPaidForAFirstThreeStarWinFromLevelNine) {
         screen().SetActive(false);
         Frames(1);
     }
+}
+
+TEST_F(WinWindow, AgainWithNoLifeLeftOpensTheLifeWindowAsTheLoseWindowsRetryDoes) {
+    DealLevel(3);
+    scene().Find("Bottle")->Get<engine::Sprite>()->name = "bottle_0";
+    WinnerLevel& win = OpenWin(1200);
+    win.AgainLevel();
+    RunFor(1);
+    EXPECT_EQ(Windows(), std::vector<std::string>{"BuyLifeWindow(Clone)"});
 }
 
 TEST_F(WinWindow, NextLeadsOnByTheLevelWon) {

@@ -1,7 +1,6 @@
 // The level flow by real taps against the stand-in server: magic cards chosen on the start window, a booster
-// bought, a win counted and Next; and a win that outlives the end of the process right after its window opens.
-// The map, which shows the level on Play, is another screen's; here a small stand-in deals the level the start
-// window closes for, as the map does.
+// bought, a win counted and Next, and the map dealing the next level with the chosen cards on Play; and a win that
+// outlives the end of the process right after its window opens.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,34 +31,15 @@ constexpr const char* LEVEL = R"({"progress1Star":500,"progress2Star":1000,"prog
 /// The 5 on the grid fits neither the 3 on the pile nor the 9 of the stock: the moves run out at once.
 constexpr const char* STUCK_LEVEL = R"({"progress1Star":500,"progress2Star":1000,"progress3Star":2000,"cards":[
  {"card":3,"row":3,"column":9,"under":3},{"card":1,"status":3},{"card":20,"status":1}]})";
+/// Level 5 is shuffled; with every card but the pile a joker, the card over the fairy fits whatever the shuffle.
+constexpr const char* SHUFFLED_LEVEL = R"({"progress1Star":500,"progress2Star":1000,"progress3Star":2000,"cards":[
+ {"card":26,"row":3,"column":5,"under":2,"layer":1},{"card":0,"status":3},{"card":26,"status":1},{"card":26,"status":1}]})";
+constexpr int SHUFFLED = 5;
 constexpr int LEVELS = 8;
 constexpr int STUCK = LEVELS + 1;
 constexpr int CONTINUE_PRICE = 9;
 constexpr int BOOSTER_PRICE = 12;
 constexpr int TUTORIAL_STEPS_MOST = 5;
-
-/// What the map does with the start window's close event: it shows the level screen, which deals the level with
-/// the chosen magic cards. Having been shown already, the screen is first cleared as the map's own showing does.
-class MapStandIn : public engine::Component {
-  protected:
-    void OnEnable() override {
-        core::EventManager::StartListening(core::WindowClosedEvent::StartLevelWindow,
-                                           core::Listener(*this, "deal", [this] { Deal(); }));
-    }
-
-  private:
-    void Deal() {
-        engine::Object* window = scene().Find(table::Level::LEVEL_WINDOW);
-        auto* level = window ? window->Get<table::Level>() : nullptr;
-        core::SocialManager* store = core::SocialManager::Instance;
-        if (!level || !store) return;
-        const auto chosen = store->is_magic;
-        level->ClearLevel(true);
-        store->is_magic = chosen;
-        window->SetActive(false);
-        window->SetActive(true);
-    }
-};
 
 class FlowJourney : public ::testing::Test {
   protected:
@@ -69,7 +49,7 @@ class FlowJourney : public ::testing::Test {
         std::filesystem::create_directories(folder_ / "levels");
         std::string levels = R"({"surprises":[],"levels":[)";
         for (int i = 0; i < LEVELS; ++i)
-            levels += std::string(i ? "," : "") + LEVEL;
+            levels += std::string(i ? "," : "") + (i + 1 == SHUFFLED ? SHUFFLED_LEVEL : LEVEL);
         std::ofstream(folder_ / "levels" / "01.json") << levels << "," << STUCK_LEVEL << "]}";
         options_.data = (folder_ / "data").string();
         options_.levels = (folder_ / "levels").string();
@@ -134,7 +114,6 @@ class FlowJourney : public ::testing::Test {
 
 TEST_F(FlowJourney, MagicCardsChosenABoosterBoughtAWinCountedAndNextAllAgreeWithTheServer) {
     Start(false);
-    driver_->app().scene().Create("MapStandIn").Add<MapStandIn>();
     Run("level 7");
     Run("wait 1.5");
     PastTheTutorial();
@@ -151,7 +130,7 @@ TEST_F(FlowJourney, MagicCardsChosenABoosterBoughtAWinCountedAndNextAllAgreeWith
     Run("tap NextButton");
     Run("wait 1.5");
     ASSERT_TRUE(Shown("StartLevelWindow(Clone)"));
-    EXPECT_EQ(Text("InfoStartDescription"), "Free every fairy.");
+    EXPECT_EQ(Text("InfoStartDescription"), engine::LocalizationStore::Instance().GetTermTranslation("Store/Target1"));
 
     Run("tap Magic0");
     Run("tap Magic1");
@@ -193,6 +172,23 @@ TEST_F(FlowJourney, AContinueBoughtWhenTheMovesRunOutGivesItsCardsAndPlayGoesOn)
     EXPECT_EQ(Player()["gold"], gold - CONTINUE_PRICE);
     EXPECT_EQ(Player()["life"], 5) << "no life is spent while play goes on";
     EXPECT_FALSE(Shown("LoseLevelWindow(Clone)"));
+}
+
+TEST_F(FlowJourney, AWinOfLevelFiveAsksForARatingAndTheWinWindowFollows) {
+    Start(false);
+    // Level 5 opens the first story of the seashore unless it has been read.
+    core::SocialManager::Instance->story = 1;
+    Run("level " + std::to_string(SHUFFLED));
+    Run("wait 1.5");
+    Run("card 0");
+    Run("wait 1.2");
+    Run("tap SkipArea");
+    Run("wait 2.5");
+    EXPECT_TRUE(Shown("RateUsWindow(Clone)"));
+    EXPECT_FALSE(Shown("WinnerLevelWindow(Clone)"));
+    Run("tap LaterButton");
+    Run("wait 1.5");
+    EXPECT_TRUE(Shown("WinnerLevelWindow(Clone)"));
 }
 
 TEST_F(FlowJourney, TheLoseWindowsRetryDealsTheLevelAgainAndItsBackKeyLeaves) {
@@ -290,6 +286,76 @@ TEST_F(FlowJourney, AWinOutlivesTheProcessEndingRightAfterItsWindowOpens) {
         EXPECT_GT(player["points"][1], 0);
         driver_.reset();
     }
+}
+
+}  // namespace
+}  // namespace playtest
+
+namespace playtest {
+namespace {
+
+/// The design events of a won level's end, in the order they are sent; each with the value of this journey.
+std::vector<std::string> EndOfLevelDesignEvents(int level, int gold, int extra5, int stars) {
+    const std::string at = std::to_string(level);
+    const std::pair<const char*, int> spent[] = {
+        {"Extra5", extra5},  {"Joker", 0},          {"Ropes_remover", 0},    {"Key", 0},
+        {"Vine_remover", 0}, {"Branch_remover", 0}, {"Chain_remover", 0},    {"Aside", 0},
+        {"Next_card", 0},    {"FaceUp", 0},         {"Obstacles_remover", 0}};
+    std::vector<std::string> events;
+    const auto add = [&events](const std::string& name, int value) {
+        events.push_back(name + " = " + std::to_string(value));
+    };
+    add("Level_" + at + ":spent:Gold", gold);
+    for (const auto& [item, value] : spent)
+        add("Level_" + at + ":spent:" + item, value);
+    add("Level_" + at + ":earned:Gold", 0);
+    add("Level_" + at + ":earned:Stars", stars);
+    add("Gold:Spent:AtLevel_" + at, gold);
+    add("Gold:Earned:AtLevel_" + at, 0);
+    add("Stars:Earned:AtLevel_" + at, stars);
+    for (const auto& [item, value] : spent)
+        add(std::string(item) + ":Spent:AtLevel_" + at, value);
+    add("Spent:Gold:AtLevel_" + at, gold);
+    add("Earned:Gold:AtLevel_" + at, 0);
+    add("Earned:Stars:AtLevel_" + at, stars);
+    for (const auto& [item, value] : spent)
+        add("Spent:" + std::string(item) + ":AtLevel_" + at, value);
+    return events;
+}
+
+TEST_F(FlowJourney, ALevelWonByTapsSendsTheFortyTwoDesignEventsOfItsEndInOrder) {
+    Start(false);
+    // Level 3 is entered as a player enters it, through the start window that Next of level 2 opens.
+    constexpr int LEVEL_PLAYED = 3;
+    Run("level " + std::to_string(LEVEL_PLAYED - 1));
+    Run("wait 1.5");
+    Win(true);
+    Run("tap NextButton");
+    Run("wait 1.5");
+    Run("tap UI Root/StartLevelWindow(Clone)/Popup/Panel/Content/PlayButton");
+    Run("wait 2");
+    ASSERT_EQ(Run("table")["CurLevel"], LEVEL_PLAYED - 1);
+    Run("tap CardsBooster");
+    Run("wait 1");
+    Win(true);
+    const int stars = Player()["stars"][LEVEL_PLAYED - 1];
+    std::ifstream file(std::filesystem::path(options_.data) / "gameanalytics.jsonl");
+    std::vector<std::string> sent;
+    bool ended = false;
+    for (std::string line; std::getline(file, line);) {
+        const json event = json::parse(line);
+        // The events after the last level's completion.
+        if (event["event"] == "progression" && event["status"] == "complete") {
+            ended = true;
+            sent.clear();
+        }
+        if (ended && event["event"] == "design") {
+            const double value = event.value("value", 0.0);
+            sent.push_back(event["name"].get<std::string>() + " = " + std::to_string(static_cast<int>(value)));
+        }
+    }
+    ASSERT_TRUE(ended) << "the level's completion was reported";
+    EXPECT_EQ(sent, EndOfLevelDesignEvents(LEVEL_PLAYED, BOOSTER_PRICE, 1, stars));
 }
 
 }  // namespace

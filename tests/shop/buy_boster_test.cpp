@@ -46,6 +46,20 @@ TEST_F(BuyBosterTest, GoldEqualToThePriceBuysAndOneLessOpensTheShop) {
     EXPECT_EQ(level().countPackCard, stock + 5);
 }
 
+TEST_F(BuyBosterTest, TheSecondBoosterPackDoesNothingWithGoldOrWithout) {
+    for (const int gold : {0, 100}) {
+        SCOPED_TRACE(gold);
+        store().gold = gold;
+        const int stock = level().countPackCard;
+        Button(TypeBooster::BoosterPack2).OnClick();
+        Frames(2);
+        EXPECT_TRUE(Requests().empty());
+        EXPECT_TRUE(Windows().empty());
+        EXPECT_EQ(level().countPackCard, stock);
+        EXPECT_EQ(store().gold, gold);
+    }
+}
+
 TEST_F(BuyBosterTest, EachOfferGivesItsCardsAndCountsAndReportsThem) {
     const struct {
         TypeBooster kind;

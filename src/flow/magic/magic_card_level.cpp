@@ -81,6 +81,8 @@ void MagicCardLevel::OnClick() {
             UseMagicCard();
         }
     }
+    // The mark of a card just used shows at once; the counts follow the server's reply.
+    UpdateInfo();
     RelayoutRowOf(object());
 }
 

@@ -165,7 +165,7 @@ void WinnerLevel::PostToWall() {
 void WinnerLevel::AgainLevel() {
     SendResult();
     const auto* window = object().GetInParent<core::WindowAnimation>();
-    RetryLevel(scene(), window ? window->object().ref() : engine::Ref<engine::Object>{}, {});
+    RetryLevel(scene(), window ? window->object().ref() : engine::Ref<engine::Object>{}, wndBuyLife);
 }
 
 void WinnerLevel::NextLevel() {

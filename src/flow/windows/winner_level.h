@@ -24,6 +24,8 @@ class WinnerLevel : public engine::Component {
     static constexpr std::string_view STAR_GOLD_CODE = "103";
 
     engine::Template startWnd, newPackWnd, drWindow;
+    /// Opened by again instead of a new deal when no life is left, as the lose window's retry does.
+    engine::Template wndBuyLife;
     std::array<engine::Ref<engine::Object>, 3> stars;
     engine::Ref<engine::Object> againButton;
     engine::Ref<table::Level> m_level;

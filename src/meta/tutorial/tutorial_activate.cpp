@@ -19,6 +19,9 @@
 namespace meta {
 namespace {
 
+/// Where the hand stands from the centre of what it points at.
+constexpr engine::Vec2 HAND_FROM_OBJECT{20, -120};
+
 constexpr int TUTORIAL_RUNNING = -1;
 /// Levels whose only step shows on every play: their counter never moves.
 constexpr int ONE_STEP_LEVELS[] = {8, 15};
@@ -161,6 +164,12 @@ void TutorialActivate::TutorialParam(engine::Vec3 position, engine::Object& lift
     }
     if (engine::Object* box = popup.TryGet()) box->SetLocalPosition(position);
     SelectCard(lifted, true);
+    // The hand points up at the lifted object, its fingertip on the object's lower half.
+    if (engine::Object* pointer = hand.TryGet(); pointer && pointer->activeSelf())
+        if (engine::Object* place = pointer->parent()) {
+            const engine::Vec3 at = lifted.localPosition();
+            place->SetLocalPosition({at.x + HAND_FROM_OBJECT.x, at.y + HAND_FROM_OBJECT.y, at.z});
+        }
     if (engine::Object* pointer = arrow.TryGet(); pointer && pointer->activeSelf()) {
         const auto* sprite = pointer->Get<engine::Sprite>();
         const float width = sprite ? sprite->DrawnSize().x : 0;

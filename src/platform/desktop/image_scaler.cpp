@@ -69,16 +69,32 @@ Taps MakeTaps(int from, int to, float firstBorder, float lastBorder) {
 }  // namespace
 
 SurfaceHandle ScaleImage(SDL_Surface& source, int width, int height, const engine::Border& border) {
-    SurfaceHandle rgba(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_RGBA32, 0));
+    // A picture already in the mixing format is read as it is, so that a large one is not copied first.
+    SurfaceHandle converted;
+    SDL_Surface* rgba = &source;
+    if (source.format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_RGBA32, 0));
+        rgba = converted.get();
+    }
     SurfaceHandle target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!rgba || !target || width <= 0 || height <= 0) return nullptr;
     const int sourceWidth = rgba->w, sourceHeight = rgba->h;
     const Taps across = MakeTaps(sourceWidth, width, border.left, border.right);
     const Taps down = MakeTaps(sourceHeight, height, border.top, border.bottom);
 
-    // Colours are premultiplied by alpha while they are mixed, so transparent black pixels add no dark fringe.
-    std::vector<float> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(sourceHeight) * CHANNELS);
-    for (int y = 0; y < sourceHeight; ++y) {
+    // Each source row is mixed across once, into a ring of as many rows as one target row draws on: the rows a
+    // target row needs only move down the picture, so a row is dropped only once no later target row needs it.
+    // A whole picture of mixed rows would take four floats a pixel.
+    const int ringRows = std::max(1, *std::max_element(down.count.begin(), down.count.end()));
+    const auto rowFloats = static_cast<std::size_t>(width) * CHANNELS;
+    std::vector<float> ring(rowFloats * static_cast<std::size_t>(ringRows));
+    std::vector<int> ringHolds(static_cast<std::size_t>(ringRows), -1);
+    const auto mixedRow = [&](int y) {
+        const auto slot = static_cast<std::size_t>(y % ringRows);
+        float* row = ring.data() + slot * rowFloats;
+        if (ringHolds[slot] == y) return row;
+        ringHolds[slot] = y;
+        // Colours are premultiplied by alpha while they are mixed, so transparent black pixels add no dark fringe.
         const auto* line =
             static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < width; ++x) {
@@ -92,27 +108,29 @@ SurfaceHandle ScaleImage(SDL_Surface& source, int width, int height, const engin
                     mixed[c] += w * alpha * pixel[c];
                 mixed[ALPHA] += w * alpha;
             }
-            std::copy(mixed, mixed + CHANNELS, rows.begin() + (static_cast<std::ptrdiff_t>(y) * width + x) * CHANNELS);
+            std::copy(mixed, mixed + CHANNELS, row + static_cast<std::ptrdiff_t>(x) * CHANNELS);
         }
-    }
+        return row;
+    };
+    std::vector<float> mixed(rowFloats);
     for (int y = 0; y < height; ++y) {
         auto* line = static_cast<std::uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch;
         const auto j = static_cast<std::size_t>(y);
+        std::fill(mixed.begin(), mixed.end(), 0.f);
+        for (int k = 0; k < down.count[j]; ++k) {
+            const float w = down.weights[static_cast<std::size_t>(down.offset[j] + k)];
+            const float* row = mixedRow(down.first[j] + k);
+            for (std::size_t at = 0; at < rowFloats; ++at)
+                mixed[at] += w * row[at];
+        }
         for (int x = 0; x < width; ++x) {
-            float mixed[CHANNELS] = {};
-            for (int k = 0; k < down.count[j]; ++k) {
-                const float w = down.weights[static_cast<std::size_t>(down.offset[j] + k)];
-                const auto at = (static_cast<std::size_t>(down.first[j] + k) * static_cast<std::size_t>(width) +
-                                 static_cast<std::size_t>(x)) *
-                                CHANNELS;
-                for (int c = 0; c < CHANNELS; ++c)
-                    mixed[c] += w * rows[at + static_cast<std::size_t>(c)];
-            }
+            const float* pixelMix = mixed.data() + static_cast<std::ptrdiff_t>(x) * CHANNELS;
             std::uint8_t* pixel = line + x * CHANNELS;
-            const float alpha = std::clamp(mixed[ALPHA], 0.f, 1.f);
+            const float alpha = std::clamp(pixelMix[ALPHA], 0.f, 1.f);
             for (int c = 0; c < ALPHA; ++c)
-                pixel[c] =
-                    alpha > 0 ? static_cast<std::uint8_t>(std::lround(std::clamp(mixed[c] / alpha, 0.f, BYTE_MAX))) : 0;
+                pixel[c] = alpha > 0
+                               ? static_cast<std::uint8_t>(std::lround(std::clamp(pixelMix[c] / alpha, 0.f, BYTE_MAX)))
+                               : 0;
             pixel[ALPHA] = static_cast<std::uint8_t>(std::lround(alpha * BYTE_MAX));
         }
     }

@@ -29,7 +29,10 @@ void OffscreenCanvas::Paint(const engine::DrawList& list) {
 }
 
 void OffscreenCanvas::SavePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0)
+    // A window shows no coverage: the picture is saved without it, or a viewer would let its background show
+    // through where translucent sprites blended to a hair short of opaque.
+    const SurfaceHandle opaque(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGB24, 0));
+    if (!opaque || IMG_SavePNG(opaque.get(), file.c_str()) != 0)
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), IMG_GetError()));
 }
 

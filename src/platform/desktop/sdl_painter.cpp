@@ -48,27 +48,167 @@ SDL_FRect Snap(const SDL_FRect& rect) {
 double ScreenAngle(float degrees) {
     return -static_cast<double>(degrees);
 }
+
+/// A changed part larger than this share of the target is painted as a whole.
+constexpr long long MOST_PARTIAL_SHARE_PERCENT = 60;
+constexpr long long PERCENT = 100;
+/// Pixels around a command that its filtering and rounding to whole pixels may still touch.
+constexpr int BOUNDS_MARGIN = 2;
+/// More separate changed parts than this are painted as the one rectangle around them all.
+constexpr std::size_t MOST_PARTS = 6;
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+/// The whole pixels of a rectangle turned any way about its centre, with the margin.
+SDL_Rect Reach(const SDL_FRect& rect, bool turned) {
+    const float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
+    const float halfW = turned ? std::hypot(rect.w, rect.h) / 2 : rect.w / 2;
+    const float halfH = turned ? halfW : rect.h / 2;
+    const int left = static_cast<int>(std::floor(cx - halfW)) - BOUNDS_MARGIN;
+    const int top = static_cast<int>(std::floor(cy - halfH)) - BOUNDS_MARGIN;
+    return {left, top, static_cast<int>(std::ceil(cx + halfW)) + BOUNDS_MARGIN - left,
+            static_cast<int>(std::ceil(cy + halfH)) + BOUNDS_MARGIN - top};
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer& renderer, const BakedAssets& assets)
-    : renderer_(renderer), assets_(assets), sprites_(renderer, assets), texts_(renderer, assets.fonts()) {}
+    : renderer_(renderer), assets_(assets), sprites_(renderer, assets), texts_(renderer, assets.fonts()) {
+    SDL_RendererInfo info{};
+    // A GPU's back buffer holds nothing certain after it is presented; the software renderer's target keeps it.
+    keepsPixels_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlPainter::Reset() {
     sprites_.Clear();
     texts_.Clear();
+    painted_.reset();
+}
+
+namespace {
+
+TextKey KeyOf(const engine::DrawCommand& command, float scale) {
+    const int outline = command.outline.a > 0 ? static_cast<int>(std::lround(command.outlineWidth * scale)) : 0;
+    return {command.font,
+            static_cast<int>(std::lround(command.size.y * scale)),
+            command.text,
+            Rgb(command.color),
+            outline > 0 ? Rgb(command.outline) : 0,
+            outline};
+}
+
+}  // namespace
+
+SDL_Rect SdlPainter::Bounds(const engine::DrawCommand& command, const CanvasMapping& mapping) {
+    if (command.kind != engine::DrawCommand::Kind::Text) return Reach(Target(command, mapping), command.rotation != 0);
+    const TextImage* line = texts_.Get(KeyOf(command, mapping.scale()));
+    if (!line) return {};
+    const engine::Vec2 centre = mapping.ToPixel(command.centre);
+    SDL_FRect box{centre.x - line->anchorX, centre.y - line->anchorY, 0, 0};
+    for (const TextPiece& piece : line->pieces) {
+        box.w = std::max(box.w, piece.at.x + piece.at.w);
+        box.h = std::max(box.h, piece.at.y + piece.at.h);
+    }
+    if (command.rotation == 0) return Reach(box, false);
+    // A turned line turns about the command's centre, which lies inside its box: the box's diagonal reaches it all.
+    const float reach = std::hypot(box.w, box.h);
+    return Reach({centre.x - reach, centre.y - reach, 2 * reach, 2 * reach}, false);
+}
+
+std::vector<SDL_Rect> SdlPainter::Changed(const engine::DrawList& list, const CanvasMapping& mapping) {
+    const engine::DrawList& before = painted_->list;
+    // What lies before the first difference and after the last one is the same; between them, commands are
+    // compared one for one where as many went as came, else all of them count.
+    std::size_t same = 0;
+    while (same < before.size() && same < list.size() && before[same] == list[same])
+        ++same;
+    std::size_t endBefore = before.size(), endNow = list.size();
+    while (endBefore > same && endNow > same && before[endBefore - 1] == list[endNow - 1]) {
+        --endBefore;
+        --endNow;
+    }
+    const SDL_Rect whole{0, 0, mapping.pixelWidth(), mapping.pixelHeight()};
+    std::vector<SDL_Rect> areas;
+    const auto add = [&](const engine::DrawCommand& command) {
+        SDL_Rect bounds = Bounds(command, mapping);
+        if (!SDL_IntersectRect(&bounds, &whole, &bounds)) return;
+        // Parts that touch become one, so that every pixel is painted in one part only.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (auto it = areas.begin(); it != areas.end(); ++it)
+                if (SDL_HasIntersection(&*it, &bounds)) {
+                    bounds = Union(*it, bounds);
+                    areas.erase(it);
+                    merged = true;
+                    break;
+                }
+        }
+        areas.push_back(bounds);
+        if (areas.size() > MOST_PARTS) {
+            SDL_Rect all = areas.front();
+            for (const SDL_Rect& area : areas)
+                all = Union(all, area);
+            areas = {all};
+        }
+    };
+    const bool paired = endBefore - same == endNow - same;
+    for (std::size_t i = same; i < endBefore; ++i)
+        if (!paired || before[i] != list[same + (i - same)]) add(before[i]);
+    for (std::size_t i = same; i < endNow; ++i)
+        if (!paired || before[same + (i - same)] != list[i]) add(list[i]);
+    return areas;
 }
 
 void SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mapping) {
+    const long long pixels = static_cast<long long>(mapping.pixelWidth()) * mapping.pixelHeight();
+    const bool sameTarget = painted_ && painted_->width == mapping.pixelWidth() &&
+                            painted_->height == mapping.pixelHeight() && painted_->scale == mapping.scale() &&
+                            painted_->origin == mapping.ToPixel({});
+    std::vector<SDL_Rect> areas;
+    bool partial = false;
+    if (keepsPixels_ && sameTarget) {
+        areas = Changed(list, mapping);
+        long long changed = 0;
+        for (const SDL_Rect& area : areas)
+            changed += static_cast<long long>(area.w) * area.h;
+        partial = changed * PERCENT <= pixels * MOST_PARTIAL_SHARE_PERCENT;
+        lastPaintedPixels_ = changed;
+    }
+    if (!partial) lastPaintedPixels_ = pixels;
+    // An unchanged list paints nothing, yet keeps its textures in use as a painting would.
+    PaintPass(list, mapping, partial ? &areas : nullptr);
+    sprites_.EndPaint(SDL_GetTicks64());
+    texts_.EndPaint();
+    painted_ = Painted{list, mapping.pixelWidth(), mapping.pixelHeight(), mapping.scale(), mapping.ToPixel({})};
+}
+
+void SdlPainter::PaintPass(const engine::DrawList& list, const CanvasMapping& mapping,
+                           const std::vector<SDL_Rect>* areas) {
     SDL_RenderSetClipRect(&renderer_, nullptr);
     clipping_ = false;
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&renderer_, Byte(BACKDROP.r), Byte(BACKDROP.g), Byte(BACKDROP.b), SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&renderer_);
+    if (!areas)
+        SDL_RenderClear(&renderer_);
+    else
+        for (const SDL_Rect& area : *areas)
+            SDL_RenderFillRect(&renderer_, &area);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     for (const engine::DrawCommand& command : list) {
         if (command.color.a <= 0 && !(command.kind == engine::DrawCommand::Kind::Text && command.outline.a > 0))
             continue;
-        Clip(command, mapping);
+        targets_.clear();
+        if (!areas) {
+            targets_.emplace_back();
+        } else if (!areas->empty()) {
+            const SDL_Rect bounds = Bounds(command, mapping);
+            for (const SDL_Rect& area : *areas)
+                if (SDL_HasIntersection(&bounds, &area)) targets_.emplace_back(area);
+        }
         switch (command.kind) {
             case engine::DrawCommand::Kind::Sprite:
                 DrawSprite(command, mapping);
@@ -83,33 +223,43 @@ void SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
     clipping_ = false;
-    sprites_.EndPaint(SDL_GetTicks64());
-    texts_.EndPaint();
 }
 
-void SdlPainter::Clip(const engine::DrawCommand& command, const CanvasMapping& mapping) {
-    if (!command.clipped) {
+void SdlPainter::Clip(const engine::DrawCommand& command, const CanvasMapping& mapping,
+                      const std::optional<SDL_Rect>& area) {
+    if (!command.clipped && !area) {
         if (clipping_) SDL_RenderSetClipRect(&renderer_, nullptr);
         clipping_ = false;
         return;
     }
-    const PixelRect area = mapping.ToPixels(command.clip);
-    const int left = static_cast<int>(std::floor(area.x)), top = static_cast<int>(std::floor(area.y));
-    const SDL_Rect clip{left, top, static_cast<int>(std::ceil(area.x + area.w)) - left,
-                        static_cast<int>(std::ceil(area.y + area.h)) - top};
+    SDL_Rect clip{};
+    if (command.clipped) {
+        const PixelRect own = mapping.ToPixels(command.clip);
+        const int left = static_cast<int>(std::floor(own.x)), top = static_cast<int>(std::floor(own.y));
+        clip = {left, top, static_cast<int>(std::ceil(own.x + own.w)) - left,
+                static_cast<int>(std::ceil(own.y + own.h)) - top};
+        // An empty cut leaves a rectangle of no pixels, which clips everything away.
+        if (area && !SDL_IntersectRect(&clip, &*area, &clip)) clip = {area->x, area->y, 0, 0};
+    } else {
+        clip = *area;
+    }
     if (clipping_ && SDL_RectEquals(&clip, &clip_)) return;
     clip_ = clip;
     clipping_ = true;
     SDL_RenderSetClipRect(&renderer_, &clip_);
 }
 
-void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, double angle,
-                      const SDL_FPoint& pivot, bool flip) {
-    if (angle == 0 && !flip)
-        SDL_RenderCopyF(&renderer_, texture, source, &target);
-    else
-        SDL_RenderCopyExF(&renderer_, texture, source, &target, angle, &pivot,
-                          flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+void SdlPainter::Copy(const engine::DrawCommand& command, const CanvasMapping& mapping, SDL_Texture* texture,
+                      const SDL_Rect* source, const SDL_FRect& target, double angle, const SDL_FPoint& pivot,
+                      bool flip) {
+    for (const auto& area : targets_) {
+        Clip(command, mapping, area);
+        if (angle == 0 && !flip)
+            SDL_RenderCopyF(&renderer_, texture, source, &target);
+        else
+            SDL_RenderCopyExF(&renderer_, texture, source, &target, angle, &pivot,
+                              flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
 }
 
 void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping) {
@@ -136,7 +286,7 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
                       static_cast<float>(picture->height)};
         else if (angle == 0)
             target = Snap(target);
-        Copy(picture->texture, nullptr, target, angle, {target.w / 2, target.h / 2}, command.flipX);
+        Copy(command, mapping, picture->texture, nullptr, target, angle, {target.w / 2, target.h / 2}, command.flipX);
         return;
     }
     // The slices of the picture, scaled as the picture was, and the drawn borders in pixels.
@@ -162,7 +312,7 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
         if (command.flipX) at.x = 2 * centre.x - at.x - at.w;
         // Neighbours share their float edges, so rounding each edge keeps them touching.
         if (angle == 0) at = Snap(at);
-        Copy(picture->texture, &source, at, angle, {centre.x - at.x, centre.y - at.y}, command.flipX);
+        Copy(command, mapping, picture->texture, &source, at, angle, {centre.x - at.x, centre.y - at.y}, command.flipX);
     }
 }
 
@@ -172,7 +322,10 @@ void SdlPainter::DrawFill(const engine::DrawCommand& command, const CanvasMappin
     const SDL_Color color{Byte(command.color.r), Byte(command.color.g), Byte(command.color.b), Byte(command.color.a)};
     if (command.rotation == 0) {
         SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(&renderer_, &target);
+        for (const auto& area : targets_) {
+            Clip(command, mapping, area);
+            SDL_RenderFillRectF(&renderer_, &target);
+        }
         return;
     }
     const float turn = static_cast<float>(ScreenAngle(command.rotation) * M_PI / 180);
@@ -189,20 +342,15 @@ void SdlPainter::DrawFill(const engine::DrawCommand& command, const CanvasMappin
                       color,
                       {0, 0}};
     static constexpr std::array<int, 6> TRIANGLES{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(&renderer_, nullptr, corners.data(), static_cast<int>(corners.size()), TRIANGLES.data(),
-                       static_cast<int>(TRIANGLES.size()));
+    for (const auto& area : targets_) {
+        Clip(command, mapping, area);
+        SDL_RenderGeometry(&renderer_, nullptr, corners.data(), static_cast<int>(corners.size()), TRIANGLES.data(),
+                           static_cast<int>(TRIANGLES.size()));
+    }
 }
 
 void SdlPainter::DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping) {
-    const float s = mapping.scale();
-    const int outline = command.outline.a > 0 ? static_cast<int>(std::lround(command.outlineWidth * s)) : 0;
-    const TextKey key{command.font,
-                      static_cast<int>(std::lround(command.size.y * s)),
-                      command.text,
-                      Rgb(command.color),
-                      outline > 0 ? Rgb(command.outline) : 0,
-                      outline};
-    const TextImage* line = texts_.Get(key);
+    const TextImage* line = texts_.Get(KeyOf(command, mapping.scale()));
     if (!line) return;
     const engine::Vec2 centre = mapping.ToPixel(command.centre);
     const double angle = ScreenAngle(command.rotation);
@@ -214,7 +362,7 @@ void SdlPainter::DrawText(const engine::DrawCommand& command, const CanvasMappin
         if (alpha <= 0) continue;
         SDL_SetTextureAlphaMod(piece.texture.get(), Byte(alpha));
         const SDL_FRect at{left + piece.at.x, top + piece.at.y, piece.at.w, piece.at.h};
-        Copy(piece.texture.get(), nullptr, at, angle, {centre.x - at.x, centre.y - at.y}, false);
+        Copy(command, mapping, piece.texture.get(), nullptr, at, angle, {centre.x - at.x, centre.y - at.y}, false);
     }
 }
 

@@ -4,6 +4,9 @@
 /// centre: across by its width, and up and down by the middle of its main face's line.
 #include <SDL.h>
 
+#include <optional>
+#include <vector>
+
 #include "engine/draw_list.h"
 #include "platform/desktop/baked_assets.h"
 #include "platform/desktop/canvas_mapping.h"
@@ -19,21 +22,41 @@ class SdlPainter {
   public:
     SdlPainter(SDL_Renderer& renderer, const BakedAssets& assets);
 
-    /// Clears the target and paints the list over it; presenting is the caller's.
+    /// Paints the list; presenting is the caller's. On a target that keeps its pixels (the software renderer's),
+    /// only the part where the list differs from the one painted last is cleared and painted again.
     void Paint(const engine::DrawList& list, const CanvasMapping& mapping);
+    /// The next painting clears and paints the whole target, as after it was resized or uncovered.
+    void RepaintAll() { painted_.reset(); }
     /// Forgets every texture, as after the renderer lost them.
     void Reset();
+    /// Pixels that the last painting painted again, all of the target's when it painted everything.
+    long long lastPaintedPixels() const { return lastPaintedPixels_; }
 
     const SpriteTextures& sprites() const { return sprites_; }
     const TextTextures& texts() const { return texts_; }
 
   private:
-    void Clip(const engine::DrawCommand& command, const CanvasMapping& mapping);
+    /// The last painting, for the next one to compare with.
+    struct Painted {
+        engine::DrawList list;
+        int width = 0, height = 0;
+        float scale = 0;
+        engine::Vec2 origin;
+    };
+    /// The separate parts where `list` differs from what was painted last; none when nothing differs.
+    std::vector<SDL_Rect> Changed(const engine::DrawList& list, const CanvasMapping& mapping);
+    /// The pixels that a command may touch.
+    SDL_Rect Bounds(const engine::DrawCommand& command, const CanvasMapping& mapping);
+    /// Paints the list into the given parts of the target, or over all of it when `areas` is null.
+    void PaintPass(const engine::DrawList& list, const CanvasMapping& mapping, const std::vector<SDL_Rect>* areas);
+    void Clip(const engine::DrawCommand& command, const CanvasMapping& mapping, const std::optional<SDL_Rect>& area);
+    /// Each draws the command into its parts; with none, it only keeps its textures in use, as a drawing would.
     void DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping);
     void DrawFill(const engine::DrawCommand& command, const CanvasMapping& mapping);
     void DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping);
-    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, double angle,
-              const SDL_FPoint& pivot, bool flip);
+    /// Copies into each part that the command is painted in.
+    void Copy(const engine::DrawCommand& command, const CanvasMapping& mapping, SDL_Texture* texture,
+              const SDL_Rect* source, const SDL_FRect& target, double angle, const SDL_FPoint& pivot, bool flip);
 
     SDL_Renderer& renderer_;
     const BakedAssets& assets_;
@@ -41,6 +64,13 @@ class SdlPainter {
     TextTextures texts_;
     bool clipping_ = false;
     SDL_Rect clip_{};
+    /// The target keeps its pixels from one painting to the next.
+    bool keepsPixels_ = false;
+    std::optional<Painted> painted_;
+    /// The parts that the command being painted is painted in, each cutting its clip; nothing stands for the
+    /// whole target, and no part at all leaves the command unpainted.
+    std::vector<std::optional<SDL_Rect>> targets_;
+    long long lastPaintedPixels_ = 0;
 };
 
 }  // namespace platform::desktop

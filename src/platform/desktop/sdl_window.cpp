@@ -138,6 +138,8 @@ void DesktopWindow::HandleEvents(engine::Scene& scene) {
 
 bool DesktopWindow::Present(const engine::Scene& scene) {
     if (!needsPaint_ && !scene.drawChanged()) return false;
+    // A resized or uncovered window has lost what was painted on it.
+    if (needsPaint_) painter_->RepaintAll();
     needsPaint_ = false;
     painter_->Paint(scene.drawList(), mapping_);
     SDL_RenderPresent(renderer_.get());

@@ -23,7 +23,13 @@ constexpr int SIZE_SLACK = 1;
 bool IsOpaque(SDL_Surface& surface) {
     if (SDL_HasColorKey(&surface)) return false;
     if (!SDL_ISPIXELFORMAT_ALPHA(surface.format->format)) return true;
-    SurfaceHandle rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    // A picture already in RGBA order is read as it is, so that a large one is not copied to be looked at.
+    SurfaceHandle converted;
+    SDL_Surface* rgba = &surface;
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+        rgba = converted.get();
+    }
     if (!rgba) return false;
     constexpr int ALPHA_BYTE = 3, BYTES = 4;
     for (int y = 0; y < rgba->h; ++y) {
@@ -44,7 +50,7 @@ SpriteTextures::SpriteTextures(SDL_Renderer& renderer, const BakedAssets& assets
 
 SpriteTextures::Picture* SpriteTextures::Load(std::string_view name) {
     if (auto found = pictures_.find(name); found != pictures_.end())
-        return found->second.source ? &found->second : nullptr;
+        return found->second.broken ? nullptr : &found->second;
     const ImageFile* file = assets_.Image(name);
     if (!file) {
         if (reported_.emplace(name).second) engine::Log::Warning("no picture named {}", name);
@@ -56,6 +62,7 @@ SpriteTextures::Picture* SpriteTextures::Load(std::string_view name) {
     if (!source) {
         // Kept without pixels, so that a broken file is not read again every frame.
         engine::Log::Warning("cannot read {}: {}", file->path.string(), IMG_GetError());
+        picture.broken = true;
         return nullptr;
     }
     picture.opaque = IsOpaque(*source);
@@ -64,6 +71,11 @@ SpriteTextures::Picture* SpriteTextures::Load(std::string_view name) {
 }
 
 std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int width, int height) {
+    if (!picture.source) picture.source.reset(IMG_Load(picture.file->path.c_str()));
+    if (!picture.source) {
+        engine::Log::Warning("cannot read {}: {}", picture.file->path.string(), IMG_GetError());
+        return std::nullopt;
+    }
     SDL_Surface& source = *picture.source;
     SurfaceHandle scaled;
     if (width != source.w || height != source.h) {
@@ -71,6 +83,9 @@ std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int 
         if (!scaled) return std::nullopt;
     }
     TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, scaled ? scaled.get() : &source));
+    // A large picture's decoded pixels weigh several times its window-size texture, and another size of it is
+    // rare (a resize), so they go, to be read again then. A small one keeps them for the sizes of its tweens.
+    if (picture.file->large) picture.source.reset();
     if (!texture) {
         engine::Log::Warning("cannot make a texture of {}: {}", picture.file->path.string(), SDL_GetError());
         return std::nullopt;

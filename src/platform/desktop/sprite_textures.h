@@ -52,7 +52,9 @@ class SpriteTextures {
     };
     struct Picture {
         const ImageFile* file = nullptr;
+        /// The decoded file; a large picture lets go of it once its textures are made.
         SurfaceHandle source;
+        bool broken = false;
         bool opaque = false;
         float baseScale = 0;
         Sized base;

@@ -2,6 +2,7 @@
 /// The level flow on the level screen and the windows around a level: the boosters and magic-card buttons with
 /// their badges, the aside slot's tap, and the templates of the score count, win, lose, continue, start and
 /// new-location windows that the level screen and its windows open.
+#include "core/settings.h"
 #include "engine/template.h"
 
 namespace table {
@@ -22,9 +23,9 @@ struct FlowWindows {
     OutsideWindows outside;
 };
 
-/// Puts the level flow on the built level screen and gives it its window templates, which it returns for the
-/// screens that open them too.
-FlowWindows BuildLevelFlow(table::Level& level, const OutsideWindows& outside = {});
+/// Puts the level flow on the built level screen and gives it its window templates. The templates come back, so
+/// that the map's level buttons open the same start window.
+FlowWindows BuildLevelFlow(table::Level& level, const core::Settings& settings, const OutsideWindows& outside = {});
 
 /// Each window's template, as the level screen and the other windows hold them.
 engine::Template ScoreCountWindow();

@@ -36,6 +36,7 @@ void Build(engine::Object& root, const FlowWindows& windows) {
     win.startWnd = windows.startLevel;
     win.newPackWnd = windows.newLocation;
     win.drWindow = windows.outside.dailyTask;
+    win.wndBuyLife = windows.outside.buyLife;
     win.stars = flow_parts::AddStars(parts.content, STARS_Y);
     const float width = parts.contentSize.x;
     flow_parts::AddLine(parts.content, "InfoWinnerDescription", theme::Words::Text(""), GOAL_Y, TEXT_SIZE,

@@ -17,6 +17,7 @@
 #include "meta/locations/set_map.h"
 #include "scene/map/header_bar.h"
 #include "scene/map/promotion_plate.h"
+#include "scene/map/scroll_to_place.h"
 #include "scene/theme/label.h"
 #include "scene/theme/theme.h"
 #include "shop/promotion_action_button.h"
@@ -110,6 +111,7 @@ void BuildList(engine::Object& screen, const engine::Ref<engine::Object>& map) {
     scroll.content = list.ref();
     for (int place = 1; place <= PLACES; ++place)
         AddPlaceCard(list, place, screen, map);
+    view.Add<ScrollToPlace>().rowPitch = ROW_PITCH;
 }
 
 void AddPromotionButton(engine::Object& screen, meta::Locations& locations, meta::ScreenHeader& header, int slot,
@@ -160,11 +162,14 @@ void BuildButtons(engine::Object& screen, meta::Locations& locations, meta::Scre
                                               });
         wheel.object().Add<core::WindowControl>().window = parts.wheel;
     }
-    AddIconButton(screen, "DailyTaskButton", "meta_icon_task", theme::Words::Key("Locations/Task"), left(),
-                  [at = screen.ref()] {
-                      if (!at) return;
-                      if (auto* task = at->scene().FindOfType<core::DailyTask>()) task->DRPopUpShow();
-                  });
+    if (parts.taskButton)
+        parts.taskButton(screen, left());
+    else
+        AddIconButton(screen, "DailyTaskButton", "meta_icon_task", theme::Words::Key("Locations/Task"), left(),
+                      [at = screen.ref()] {
+                          if (!at) return;
+                          if (auto* task = at->scene().FindOfType<core::DailyTask>()) task->DRPopUpShow();
+                      });
     if (parts.openJournal)
         AddIconButton(screen, "JournalButton", "meta_icon_journal", theme::Words::Key("Locations/Journal"), left(),
                       parts.openJournal);

@@ -16,6 +16,9 @@ namespace scene {
 struct LocationsScreenParts {
     engine::Template bonus, action, actionBeginner, playTogether, buyLife, shop, wheel;
     std::function<void()> openJournal;
+    /// Puts the daily task's button on the screen at a place of the side column; without it the column has a
+    /// plain button that opens the task's window.
+    std::function<void(engine::Object& screen, engine::Vec2 at)> taskButton;
 };
 
 meta::Locations& BuildLocationsScreen(engine::Object& uiRoot, const LocationsScreenParts& parts);

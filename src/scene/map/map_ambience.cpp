@@ -24,8 +24,8 @@ struct Creature {
     bool bat;
 };
 constexpr Creature CREATURES[] = {
-    {1, "Gull", "creature_gull", 2, false},
-    {6, "Eagle", "creature_eagle", 2, false},
+    {1, "Gull", "creature_gull", 3, false},
+    {6, "Eagle", "creature_eagle", 3, false},
     {9, "Bat", "creature_bat", 3, true},
 };
 
@@ -47,10 +47,17 @@ engine::NamedAnimation& AddFlap(engine::Object& creature, const Creature& kind) 
     auto& animation = creature.Add<engine::NamedAnimation>();
     engine::AnimationClip flap;
     flap.loop = true;
-    for (int frame = 0; frame <= kind.frames; ++frame) {
+    // Up, level, down and level again: the wings beat rather than jump back.
+    std::vector<int> beat;
+    for (int frame = 1; frame <= kind.frames; ++frame)
+        beat.push_back(frame);
+    for (int frame = kind.frames - 1; frame > 1; --frame)
+        beat.push_back(frame);
+    beat.push_back(1);
+    for (std::size_t i = 0; i < beat.size(); ++i) {
         engine::AnimationKey key;
-        key.time = static_cast<float>(frame * FLAP_SECONDS);
-        key.sprite = fmt::format("{}_{}", kind.sprite, frame % kind.frames + 1);
+        key.time = static_cast<float>(static_cast<double>(i) * FLAP_SECONDS);
+        key.sprite = fmt::format("{}_{}", kind.sprite, beat[i]);
         flap.keys.push_back(key);
     }
     animation.clips.emplace(std::string(meta::Eagle::FLAP), std::move(flap));

@@ -23,6 +23,7 @@
 #include "meta/map/step_trail.h"
 #include "scene/map/header_bar.h"
 #include "scene/map/map_ambience.h"
+#include "scene/map/next_step_glow.h"
 #include "scene/map/place_title.h"
 #include "scene/map/promotion_plate.h"
 #include "scene/theme/label.h"
@@ -41,6 +42,8 @@ constexpr float NUMBER_SIZE = 56;
 constexpr engine::Vec2 NUMBER_BOX{110, 70};
 constexpr engine::Vec2 STAR_SIZE{54, 54};
 constexpr engine::Vec2 TASK_MARK_SIZE{64, 64};
+constexpr engine::Vec2 GLOW_SIZE{260, 260};
+constexpr double GLOW_TURN_SECONDS = 14;
 constexpr engine::Vec2 TASK_MARK_AT{56, -48};
 /// The three stars stand in an arc over the stone.
 constexpr engine::Vec2 STAR_AT[] = {{-50, 70}, {0, 88}, {50, 70}};
@@ -87,6 +90,12 @@ void BuildStep(engine::Object& root, const engine::Template& startLevel, const e
     auto& step = root.Add<meta::Step>();
     step.wndStartLevel = startLevel;
     step.wndBuyLife = buyLife;
+
+    engine::Object& glow = AddSprite(root, "Glow", "meta_sunburst", GLOW_SIZE, {}, map_depth::STEP - 1);
+    glow.Add<engine::Tweener>(engine::TweenProperty::Rotation, 0.f, 360.f, GLOW_TURN_SECONDS).style =
+        engine::TweenStyle::Loop;
+    glow.Add<NextStepGlow>();
+    glow.SetAlpha(0);
 
     engine::Object& label = root.AddChild(std::string(meta::Map::LABEL));
     label.SetLocalPosition({0, NUMBER_Y, 0});

@@ -32,6 +32,7 @@ void BuildMetaScreens(engine::Scene& scene, const core::Settings& settings, tabl
     locationsParts.shop = windows.shop;
     locationsParts.wheel = windows.wheel;
     locationsParts.openJournal = windows.openJournal;
+    locationsParts.taskButton = windows.taskButton;
     meta::Locations& locations = BuildLocationsScreen(*uiRoot, locationsParts);
 
     MapScreenParts mapParts;

@@ -18,6 +18,8 @@ struct MetaWindows {
     engine::Template startLevel, buyLife, shop, wheel;
     /// Opens the story journal.
     std::function<void()> openJournal;
+    /// Puts the daily task's button on the locations screen.
+    std::function<void(engine::Object& screen, engine::Vec2 at)> taskButton;
 };
 
 /// Builds both screens under the interface root and fills the start menu's and the level screen's fields.

@@ -8,6 +8,7 @@
 #include "scene/theme/theme.h"
 #include "scene/theme/window_frame.h"
 #include "shop/promotion_action_activate.h"
+#include "shop/window/buy_gold.h"
 
 namespace scene {
 namespace {
@@ -163,6 +164,8 @@ engine::Template ActionWindowTemplate(bool beginner) {
                 engine::Button& buy = theme::AddButton(popup, "ActionBuyStartWnd", theme::ButtonStyle::Main,
                                                        theme::Words::Key("Action/Buy"), BUTTON_SIZE, BUTTON_TEXT);
                 buy.object().SetLocalPosition({0, ACTION_BUTTON_Y, 0});
+                // The promotion's calculation points the shop's buy button at the promoted item.
+                buy.object().Add<shop::BuyGold>();
                 buy.onClick.push_back([at = engine::RefTo(activate)] {
                     if (at) at->BuySpecialOffer();
                 });

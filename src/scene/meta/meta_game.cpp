@@ -32,8 +32,7 @@ void AddWheelTestButton(engine::Object& panel, float y) {
 }  // namespace
 
 void BuildStoriesTasksWheelAndTutorial(engine::Scene& scene, engine::Object& menuRoot, engine::Object& uiRoot,
-                                       table::Level& level, meta::StoryBook stories,
-                                       engine::Template dailyTaskWindow) {
+                                       table::Level& level, meta::StoryBook stories, engine::Template dailyTaskWindow) {
     meta::StoryController& player = BuildStoryPlayer(scene, uiRoot, level, std::move(stories));
     BuildDailyTask(scene, level, std::move(dailyTaskWindow));
     BuildTutorialOverlay(level);

@@ -14,7 +14,6 @@ namespace scene {
 /// `menuRoot` holds the start menu, `uiRoot` the level screen and the windows; `dailyTaskWindow` is the daily
 /// task's window, which leads on to the level start window.
 void BuildStoriesTasksWheelAndTutorial(engine::Scene& scene, engine::Object& menuRoot, engine::Object& uiRoot,
-                                       table::Level& level, meta::StoryBook stories,
-                                       engine::Template dailyTaskWindow);
+                                       table::Level& level, meta::StoryBook stories, engine::Template dailyTaskWindow);
 
 }  // namespace scene

@@ -1,5 +1,6 @@
 #include "scene/meta/tutorial_scene.h"
 
+#include "engine/panel.h"
 #include "engine/tap_area.h"
 #include "engine/widgets/animation/tweener.h"
 #include "engine/widgets/drawing/picture.h"
@@ -15,6 +16,7 @@ namespace {
 
 /// Over the level's bubble and hint.
 constexpr int DIMMER_DEPTH = 4000;
+constexpr int OVERLAY_PANEL_DEPTH = 2;
 constexpr int LIFT_DEPTH = 4100;
 constexpr int POPUP_DEPTH = 4500;
 constexpr int POINTER_DEPTH = 4600;
@@ -30,6 +32,8 @@ constexpr double HAND_NUDGE_SECONDS = 0.45;
 void BuildTutorialOverlay(table::Level& level) {
     engine::Object& holder = level.object().AddChild("Tutorial");
     holder.SetActive(false);
+    // Over the whole level screen, the table's own panels included, and under the story and the windows.
+    holder.Add<engine::Panel>().panelDepth = OVERLAY_PANEL_DEPTH;
     auto& tutorial = holder.Add<meta::TutorialActivate>();
     tutorial.liftDepth = LIFT_DEPTH;
     tutorial.level = engine::RefTo(level);

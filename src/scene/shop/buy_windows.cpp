@@ -1,6 +1,7 @@
 // The windows that sell one thing for gold: a magic card before a level, and full lives or one life for a video.
 #include "core/layout/button_animation.h"
 #include "core/windows/exit_window.h"
+#include "flow/windows/exit_buy_life_window.h"
 #include "scene/shop/shop_templates.h"
 #include "scene/shop/shop_widgets.h"
 #include "scene/theme/button.h"
@@ -80,7 +81,8 @@ engine::Template BuyLifeWindowTemplate() {
                 look.size = LIFE_SIZE;
                 look.title = theme::Words::Key("Life/Title");
                 const theme::WindowParts parts = theme::BuildWindowFrame(root, look);
-                auto& exit = root.Add<core::ExitWindow>();
+                // Leaving the life window inside a level shows the map first; its back key leaves an open shop alone.
+                auto& exit = root.Add<flow::ExitBuyLifeWindow>();
                 AddPicture(parts.content, "Bottle", "bottle_0", {0, BOTTLE_Y, 0}, BOTTLE_SIZE);
                 AddText(parts.content, "Text", theme::Words::Key("Life/Text"), theme::TextStyle::Body, 44,
                         {0, LIFE_TEXT_Y, 0}, LIFE_TEXT_BOX);
@@ -98,7 +100,7 @@ engine::Template BuyLifeWindowTemplate() {
                 video.object().Add<shop::GetLife>();
                 const auto leave = engine::RefTo(exit);
                 parts.close->onClick.push_back([leave] {
-                    if (leave) leave->Exit();
+                    if (leave) leave->ExitWindow();
                 });
             }};
 }

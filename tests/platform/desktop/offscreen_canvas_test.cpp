@@ -111,14 +111,64 @@ TEST_F(Offscreen, TextIsDrawnOverItsOutlineAroundTheCommandsCentre) {
     EXPECT_EQ(canvas.painter().texts().cachedCount(), 1u);
 }
 
-TEST_F(Offscreen, SavesTheFrameAsAPng) {
-    canvas.Paint({Panel({0, 0}, {400, 200})});
+TEST_F(Offscreen, PaintsAgainOnlyWhatChangedAndEndsAsIfItHadPaintedItAll) {
+    engine::DrawCommand text;
+    text.kind = engine::DrawCommand::Kind::Text;
+    text.text = "HH";
+    text.centre = {0, 300};
+    text.size = {assets.TextWidth(engine::Font::Body, 60, text.text), 60};
+    text.color = engine::Color::Rgb(RED);
+    const engine::DrawCommand still = Panel({-200, -400}, {300, 300});
+    const engine::DrawList first{still, Panel({0, 0}, {400, 200}), Fill({200, 600}, {100, 100}, engine::WHITE), text};
+    engine::DrawCommand moved = Panel({40, 30}, {400, 200});
+    moved.color = engine::Color::Rgb(0xFFFFFF, 0.5f);
+    engine::DrawCommand turned = Fill({-100, 100}, {300, 40}, engine::Color::Rgb(BLUE));
+    turned.rotation = 30;
+    text.text = "HHH";
+    // A panel moves and fades, the fill goes, a turned bar comes and the text grows.
+    const engine::DrawList second{still, moved, turned, text};
+    canvas.Paint(first);
+    canvas.Paint(second);
+    const long long whole = 576LL * 1024;
+    EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
+    EXPECT_LT(canvas.painter().lastPaintedPixels(), whole / 2);
+    OffscreenCanvas fresh(assets, 576, 1024);
+    fresh.Paint(second);
+    EXPECT_EQ(fresh.painter().lastPaintedPixels(), whole);
+    int differing = 0;
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 576; ++x)
+            differing += ToRgb(canvas.PixelAt(x, y)) != ToRgb(fresh.PixelAt(x, y));
+    EXPECT_EQ(differing, 0);
+    canvas.Paint(second);
+    EXPECT_EQ(canvas.painter().lastPaintedPixels(), 0) << "an unchanged list paints nothing";
+}
+
+TEST_F(Offscreen, ChangesFarApartArePaintedEachInItsOwnPart) {
+    const engine::DrawCommand middle = Panel({0, 0}, {400, 200});
+    const auto corners = [&](engine::Color color) {
+        return engine::DrawList{middle, Fill({-500, 950}, {60, 60}, color), Fill({500, -950}, {60, 60}, color)};
+    };
+    canvas.Paint(corners(engine::WHITE));
+    canvas.Paint(corners(engine::Color::Rgb(BLUE)));
+    // Two corners of 30 x 30 pixels with their margins, not the rectangle that spans the window between them.
+    EXPECT_LT(canvas.painter().lastPaintedPixels(), 4000);
+    EXPECT_EQ(At(38, 37), BLUE);
+    EXPECT_EQ(At(538, 987), BLUE);
+    EXPECT_EQ(At(288, 512), GREEN);
+}
+
+TEST_F(Offscreen, SavesTheFrameAsAnOpaquePng) {
+    // A dim laid over the frame blends to a colour a hair short of opaque; the picture keeps the colour, as the
+    // window shows it, and none of the coverage.
+    canvas.Paint({Panel({0, 0}, {400, 200}), Fill({0, 0}, {1152, 2048}, engine::Color::Rgb(0x000000, 0.6f))});
     const auto file = content.root() / "shot.png";
     canvas.SavePng(file);
     SDL_Surface* shot = IMG_Load(file.c_str());
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->w, 576);
     EXPECT_EQ(shot->h, 1024);
+    EXPECT_FALSE(SDL_ISPIXELFORMAT_ALPHA(shot->format->format));
     SDL_FreeSurface(shot);
     EXPECT_THROW(canvas.SavePng(content.root() / "no" / "such" / "folder.png"), std::runtime_error);
 }

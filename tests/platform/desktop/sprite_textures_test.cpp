@@ -38,6 +38,18 @@ TEST_F(Textures, ABackgroundIsLetGoAfterAWhileUndrawnAndASpriteStays) {
     EXPECT_EQ(textures.loadedCount(), 2u);
 }
 
+TEST_F(Textures, ABackgroundIsReadAgainForAnotherSizeAfterItsPixelsWereLetGo) {
+    ASSERT_EQ(textures.AtWindowScale("sky", 0.5f)->width, 32);
+    int width = 0;
+    for (int paint = 0; paint < 3; ++paint) {
+        width = textures.AtSize("sky", 0.5f, 48, 48)->width;
+        textures.EndPaint(0);
+    }
+    EXPECT_EQ(width, 48);
+    // A new window scale makes the window-scale picture again.
+    EXPECT_EQ(textures.AtWindowScale("sky", 0.25f)->width, 16);
+}
+
 TEST_F(Textures, ASizeIsScaledOnceWhenItStaysAndLeftToTheRendererInATween) {
     EXPECT_EQ(textures.AtWindowScale("dot", 0.5f)->width, 4);
     // Mid-tween every paint asks for another size: the window-scale picture is stretched instead.
