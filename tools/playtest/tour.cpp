@@ -108,7 +108,6 @@ std::vector<Stop> MapStops() {
         {"leaderboard", {"tap LeaderboardButtonMap", "wait 1"}},
         {"locations_from_map", {"tap LeaderboardButtonMap", "wait 1", "tap BackButton", "wait 1"}},
         {"daily_bonus", {"tap DailyBonusButton", SETTLE}},
-        {"daily_task", {"back", SETTLE, "tap DailyTaskButton", SETTLE}},
         {"journal", {"back", SETTLE, "tap JournalButton", SETTLE}, true},
         {"play_together_places",
          {Step([](Driver& driver) {
@@ -170,6 +169,17 @@ std::vector<Stop> WinStops() {
     };
 }
 
+/// A returning player from level 11 on is offered the day's task on Play.
+constexpr int RETURNING_LEVEL = 20;
+
+std::vector<Stop> DailyTaskStops() {
+    return {
+        {"daily_task",
+         {WON_FIRST_LEVEL, Step([](Driver&) { Player().SaveNextLevel(RETURNING_LEVEL); }), "tap PlayButton",
+          "wait 1.5"}},
+    };
+}
+
 /// The shop's tabs from the ten places, the payments and video stand-ins, and the life window.
 std::vector<Stop> ShopStops() {
     return {
@@ -213,7 +223,7 @@ std::vector<Leg> Tour() {
     return {{"menus", MenuStops()}, {"first_game", FirstGameStops()},
             {"map", MapStops()},    {"level", LevelStops()},
             {"win", WinStops()},    {"lose", LoseStops()},
-            {"shop", ShopStops()}};
+            {"shop", ShopStops()},  {"daily_task", DailyTaskStops()}};
 }
 
 std::vector<std::string> Walk(const Leg& leg, const std::string& language, const std::filesystem::path& scratch,
