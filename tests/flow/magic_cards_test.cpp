@@ -153,6 +153,21 @@ TEST_F(MagicCards, TheAsideSlotHoldsThePileCardAndGivesItBack) {
     EXPECT_TRUE(screen().Get<table::UndoMove>()->undoData.empty());
 }
 
+TEST_F(MagicCards, AnAsideTapWhileACardFliesTakesEffectOnceItHasLanded) {
+    DealAndSettle({Row({NameCard::Card5Red}, NameCard::Card2Red, {NameCard::Card3Black, NameCard::Card9Red})});
+    store().is_magic[0] = true;
+    effects().InitMagicBackupCard(true);
+    const int pile = level().currentCard;
+    table::CardMotion::Handle flight = level().motion.Begin();
+    effects().DeferCard();
+    effects().DeferCard();
+    EXPECT_FALSE(level().deferred) << "nothing moves while a card flies";
+    EXPECT_EQ(level().backupCard, -1);
+    flight->Land();
+    EXPECT_TRUE(level().deferred);
+    EXPECT_EQ(level().backupCard, pile) << "one tap, taken once the card has landed";
+}
+
 TEST_F(MagicCards, TheAsideLayoutTreatsOnlyUndrawnCardsAsStock) {
     LevelObject level1 = Row({NameCard::Card3Red}, NameCard::Card2Red, {NameCard::Card9Black});
     level1.cards[0].status = StatusCard::CardBack;

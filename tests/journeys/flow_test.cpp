@@ -34,9 +34,15 @@ constexpr const char* STUCK_LEVEL = R"({"progress1Star":500,"progress2Star":1000
 /// Level 5 is shuffled; with every card but the pile a joker, the card over the fairy fits whatever the shuffle.
 constexpr const char* SHUFFLED_LEVEL = R"({"progress1Star":500,"progress2Star":1000,"progress3Star":2000,"cards":[
  {"card":26,"row":3,"column":5,"under":2,"layer":1},{"card":0,"status":3},{"card":26,"status":1},{"card":26,"status":1}]})";
+/// As the stuck level, with a bandage on a second grid card: the continue window offers the sets that free obstacles.
+constexpr const char* STUCK_WITH_OBSTACLE_LEVEL =
+    R"({"progress1Star":500,"progress2Star":1000,"progress3Star":2000,"cards":[
+ {"card":3,"row":3,"column":9,"under":3},{"card":7,"row":3,"column":13,"state":3},{"card":1,"status":3},
+ {"card":20,"status":1}]})";
 constexpr int SHUFFLED = 5;
 constexpr int LEVELS = 8;
 constexpr int STUCK = LEVELS + 1;
+constexpr int STUCK_WITH_OBSTACLE = STUCK + 1;
 constexpr int CONTINUE_PRICE = 9;
 constexpr int BOOSTER_PRICE = 12;
 constexpr int TUTORIAL_STEPS_MOST = 5;
@@ -50,7 +56,8 @@ class FlowJourney : public ::testing::Test {
         std::string levels = R"({"surprises":[],"levels":[)";
         for (int i = 0; i < LEVELS; ++i)
             levels += std::string(i ? "," : "") + (i + 1 == SHUFFLED ? SHUFFLED_LEVEL : LEVEL);
-        std::ofstream(folder_ / "levels" / "01.json") << levels << "," << STUCK_LEVEL << "]}";
+        std::ofstream(folder_ / "levels" / "01.json")
+            << levels << "," << STUCK_LEVEL << "," << STUCK_WITH_OBSTACLE_LEVEL << "]}";
         options_.data = (folder_ / "data").string();
         options_.levels = (folder_ / "levels").string();
         options_.seed = 7;
@@ -154,6 +161,15 @@ TEST_F(FlowJourney, MagicCardsChosenABoosterBoughtAWinCountedAndNextAllAgreeWith
     EXPECT_EQ(Text("MoneyLabel"), std::to_string(player["gold"].get<int>()));
     EXPECT_EQ(player["stars"][6], 3);
     EXPECT_EQ(player["stars"][7], 3);
+    // The next run's login brings the server's gold, magic cards and stars: the same as shown.
+    driver_.reset();
+    Start(false);
+    const json again = Player();
+    EXPECT_EQ(again["gold"], player["gold"]);
+    EXPECT_EQ(again["magic_cards"], player["magic_cards"]);
+    EXPECT_EQ(again["extra5_joker"], player["extra5_joker"]);
+    EXPECT_EQ(again["stars"][6], 3);
+    EXPECT_EQ(again["stars"][7], 3);
 }
 
 TEST_F(FlowJourney, AContinueBoughtWhenTheMovesRunOutGivesItsCardsAndPlayGoesOn) {
@@ -356,6 +372,74 @@ TEST_F(FlowJourney, ALevelWonByTapsSendsTheFortyTwoDesignEventsOfItsEndInOrder) 
     }
     ASSERT_TRUE(ended) << "the level's completion was reported";
     EXPECT_EQ(sent, EndOfLevelDesignEvents(LEVEL_PLAYED, BOOSTER_PRICE, 1, stars));
+}
+
+}  // namespace
+}  // namespace playtest
+
+namespace playtest {
+namespace {
+
+TEST_F(FlowJourney, EachContinueOfferGivesWhatItSaysAndTheServerKeepsTheGoldItTook) {
+    const struct {
+        const char* offer;
+        int level;
+        /// Continues bought before it, at earlier run-outs of the same attempt: the second set follows the first.
+        std::vector<const char*> before;
+        int stockCards, jokers;
+        int core::SocialManager::*price;
+    } cases[] = {
+        {"GoOn_X5", STUCK, {}, 5, 0, &core::SocialManager::GoOn_X5},
+        {"GoOn_Joker", STUCK, {}, 0, 1, &core::SocialManager::GoOn_Joker},
+        {"GoOn_X10", STUCK, {}, 10, 0, &core::SocialManager::GoOn_X10},
+        {"GoOn_2Joker", STUCK, {}, 0, 2, &core::SocialManager::GoOn_2Joker},
+        {"GoOn_X5Joker", STUCK, {"GoOn_X5"}, 5, 1, &core::SocialManager::GoOn_X5Joker},
+        {"GoOn_X5JokerFree", STUCK_WITH_OBSTACLE, {}, 5, 1, &core::SocialManager::GoOn_X5JokerFree},
+    };
+    const std::string offers = "UI Root/ContinueLevelWindow(Clone)/Popup/Panel/Content/Offers/";
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offer);
+        options_.data = (folder_ / ("continue-" + std::to_string(++run))).string();
+        // One game at a time: the one going would reset the single instances of the one coming.
+        driver_.reset();
+        Start(false);
+        // Level 10 opens a story unless it has been read.
+        core::SocialManager::Instance->story = 2;
+        Run("level " + std::to_string(c.level));
+        Run("wait 1.5");
+        const auto runOut = [&] {
+            Run("card " + std::to_string(Run("table")["currentPackCard"].get<int>()));
+            Run("wait 5");
+        };
+        runOut();
+        for (const char* earlier : c.before) {
+            ASSERT_TRUE(Shown("ContinueLevelWindow(Clone)"));
+            Run("tap " + offers + earlier + "/BuyButton");
+            Run("wait 2");
+            // The cards it gave run out too: every stock card is drawn onto the pile.
+            for (int left = Run("table")["countPackCard"]; left > 0; --left) {
+                Run("card " + std::to_string(Run("table")["currentPackCard"].get<int>()));
+                Run("wait 1");
+            }
+            Run("wait 5");
+        }
+        ASSERT_TRUE(Shown("ContinueLevelWindow(Clone)"));
+        const json table = Run("table");
+        const int gold = Player()["gold"];
+        const int price = core::SocialManager::Instance->*c.price;
+        Run("tap " + offers + c.offer + "/BuyButton");
+        Run("wait 2");
+        EXPECT_FALSE(Shown("ContinueLevelWindow(Clone)"));
+        EXPECT_EQ(Run("table")["countPackCard"], table["countPackCard"].get<int>() + c.stockCards);
+        EXPECT_EQ(Run("table")["countBonusCard"], table["countBonusCard"].get<int>() + c.jokers);
+        const int left = Player()["gold"];
+        EXPECT_EQ(left, gold - price);
+        // The next run's login brings the server's balance: the same.
+        driver_.reset();
+        Start(false);
+        EXPECT_EQ(Player()["gold"], left);
+    }
 }
 
 }  // namespace

@@ -199,6 +199,17 @@ void MagicCardUsing::HideRemovers() {
 void MagicCardUsing::DeferCard() {
     table::Level* level = m_level();
     if (!level) return;
+    // One move at a time: the undo records and the pile would go wrong under a card still in flight.
+    if (level->motion.Moving()) {
+        if (tapQueued_) return;
+        tapQueued_ = true;
+        level->motion.WhenSettled([self = engine::RefTo(*this)] {
+            if (!self) return;
+            self->tapQueued_ = false;
+            self->DeferCard();
+        });
+        return;
+    }
     if (level->deferred) {
         BringBack(*level);
     } else if (level->countPackCard > 0) {

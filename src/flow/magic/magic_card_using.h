@@ -28,7 +28,7 @@ class MagicCardUsing : public table::LevelMagicCards {
     void InitMagicTurnCard() override;
     void InitMagicFreeCard() override;
     void MakeCardsFree();
-    /// The tap on the aside slot.
+    /// The tap on the aside slot; one made while a card moves takes effect once it has landed.
     void DeferCard();
     /// Whether a remover button is still shown and unblocked, so that the obstacles remover has work.
     bool IsAnyLockLeft() const;
@@ -37,6 +37,8 @@ class MagicCardUsing : public table::LevelMagicCards {
 
   private:
     table::Level* m_level() const;
+    /// An aside tap waits for the table to settle; a second tap meanwhile is the same tap.
+    bool tapQueued_ = false;
     void PutAside(table::Level& level);
     void BringBack(table::Level& level);
 };

@@ -1,5 +1,7 @@
 #include "meta/leaderboard/leaderboard.h"
 
+#include <fmt/format.h>
+
 #include "core/player/social_manager.h"
 #include "core/roles/game_server.h"
 #include "engine/scene.h"
@@ -51,14 +53,14 @@ void FillRows(const engine::Scene& scene, std::string_view tab, const Records& r
     for (int n = 1; n <= Leaderboard::ROWS; ++n) {
         std::string& id = slots[static_cast<std::size_t>(n - 1)];
         const std::string number = std::to_string(n);
-        engine::Object* row = scene.Find("Leaderboard" + suffix + number);
+        engine::Object* row = scene.Find(fmt::format("Leaderboard{}{}", suffix, number));
         const core::SocialData* record = id != NOBODY ? Record(records, id) : nullptr;
         if (record) {
-            if (engine::Object* stars = scene.Find("LeaderboardResult" + suffix + number))
+            if (engine::Object* stars = scene.Find(fmt::format("LeaderboardResult{}{}", suffix, number)))
                 if (auto* label = stars->Get<engine::Label>()) label->text = std::to_string(record->Stars);
-            if (engine::Object* name = scene.Find("LeaderboardName" + suffix + number))
+            if (engine::Object* name = scene.Find(fmt::format("LeaderboardName{}{}", suffix, number)))
                 if (auto* label = name->Get<engine::Label>()) label->text = record->FirstName;
-            if (engine::Object* photo = scene.Find("LeaderboardPhoto" + suffix + number))
+            if (engine::Object* photo = scene.Find(fmt::format("LeaderboardPhoto{}{}", suffix, number)))
                 // A downloaded photo has no picture name; the row keeps its stand-in portrait then.
                 if (auto* picture = photo->Get<engine::Picture>();
                     picture && record->PhotoImg && !record->PhotoImg->name.empty())
@@ -76,8 +78,10 @@ void Switch(const engine::Ref<engine::Object>& list, bool on) {
 }  // namespace
 
 float LeaderboardTargetY(bool parked, int screenHeight, int panelHeight, int buttonHeight) {
-    if (parked) return -static_cast<float>(screenHeight / 2 - panelHeight / 2);
-    return -static_cast<float>((panelHeight / 2 - buttonHeight) - PARKED_TAB + screenHeight / 2);
+    // Whole units, as the heights are.
+    const int halfScreen = screenHeight / 2, halfPanel = panelHeight / 2;
+    if (parked) return -static_cast<float>(halfScreen - halfPanel);
+    return -static_cast<float>((halfPanel - buttonHeight) - PARKED_TAB + halfScreen);
 }
 
 void Leaderboard::OnEnable() {

@@ -269,7 +269,7 @@ void Map::ExitMap() {
     object().SetActive(false);
 }
 
-void Map::_DEVELOPER_OpenLevelAll() {
+void Map::DEVELOPER_OpenLevelAll() {
     const table::Level* level = m_level.TryGet();
     const int records = level ? static_cast<int>(level->Levels.size()) : 0;
     for (engine::Object* made : scene().FindAllWithTag(STEP_TAG)) {

@@ -66,7 +66,7 @@ class Map : public flow::LevelMap {
     void InitSteps();
     void UpdateStepsPosition();
     /// Opens every level that has a record, for testing.
-    void _DEVELOPER_OpenLevelAll();
+    void DEVELOPER_OpenLevelAll();
 
     /// The y of each step on show, in order.
     std::vector<float> StepY() const;

@@ -37,7 +37,8 @@ int PathHeight(int steps) {
 
 std::vector<engine::Vec2> StepPoints(int steps, int height) {
     std::vector<engine::Vec2> points;
-    engine::Vec2 at{PATH_START_X, static_cast<float>(height / 2 - PATH_TOP_MARGIN)};
+    const int top = height / 2 - PATH_TOP_MARGIN;
+    engine::Vec2 at{PATH_START_X, static_cast<float>(top)};
     for (int p = 1; p <= steps; ++p) {
         points.push_back(at);
         const engine::Vec2 offset = StepOffset(p);

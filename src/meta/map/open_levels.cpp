@@ -8,7 +8,7 @@ namespace meta {
 
 void OpenLevels::OpenTheLevel() {
     if (engine::Object* screen = map.TryGet())
-        if (auto* shown = screen->Get<Map>()) shown->_DEVELOPER_OpenLevelAll();
+        if (auto* shown = screen->Get<Map>()) shown->DEVELOPER_OpenLevelAll();
 }
 
 void OpenLevels::BreakChains() {
