@@ -17,6 +17,7 @@
 #include "platform/desktop/downloaded_pictures.h"
 #include "platform/desktop/offscreen_canvas.h"
 #include "table/level.h"
+#include "tools/playtest/listed_audio.h"
 #include "tools/playtest/player_fields.h"
 #include "tools/playtest/table_commands.h"
 
@@ -76,7 +77,7 @@ Driver::Driver(const app::Options& options, const std::filesystem::path& executa
     });
     const auto content = app::ContentRoot(executable);
     assets_ = std::make_unique<platform::desktop::BakedAssets>(content);
-    audio_ = std::make_unique<engine::SilentAudio>();
+    audio_ = std::make_unique<ListedAudio>(content / "audio");
     pictures_ = std::make_unique<platform::desktop::DownloadedPictures>(*assets_);
     app_ =
         std::make_unique<app::App>(options, app::Mode::Headless, content, *assets_, *audio_, pictures_.get(), wrapHttp);

@@ -28,9 +28,10 @@ constexpr engine::Vec2 BUTTON_SIZE{380, 152};
 constexpr float PROMOTION_Y = -190;
 
 constexpr engine::Vec2 CONTINUE_SIZE{1000, 1400};
-constexpr float INTRO_Y = 440;
-constexpr float OFFERS_Y = 40;
-constexpr engine::Vec2 OFFER_SIZE{820, 200};
+// Four offers fit between the words above them and the give-up button below.
+constexpr float INTRO_Y = 470;
+constexpr float OFFERS_Y = -10;
+constexpr engine::Vec2 OFFER_SIZE{820, 180};
 constexpr engine::Vec2 OFFER_ICON{96, 96};
 constexpr float OFFER_TEXT_SIZE = 34;
 /// The offer's words stand between its pictures and its buy button.
@@ -38,7 +39,7 @@ constexpr float OFFER_TEXT_X = 0;
 constexpr float OFFER_TEXT_WIDTH = 250;
 constexpr engine::Vec2 BUY_SIZE{230, 130};
 constexpr engine::Vec2 GOLD_ICON{64, 50};
-constexpr float GIVE_UP_Y = -520;
+constexpr float GIVE_UP_Y = -540;
 
 /// A continue offer: its kind, the icons of what it gives and the term that says it.
 struct Offer {

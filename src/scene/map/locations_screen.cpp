@@ -37,7 +37,7 @@ constexpr float FIRST_ROW_Y = 500;
 constexpr engine::Vec2 PICTURE_SIZE{312, 312};
 constexpr float PICTURE_Y = 52;
 constexpr float NAME_Y = -172;
-constexpr engine::Vec2 NAME_BOX{340, 60};
+constexpr engine::Vec2 NAME_BOX{300, 60};
 constexpr float NAME_SIZE = 42;
 constexpr float RANGE_Y = -116;
 constexpr float RANGE_SIZE = 34;

@@ -43,17 +43,18 @@ constexpr int PORTRAIT_DEPTH = 2;
 constexpr int BOX_DEPTH = 4;
 constexpr int BOX_TEXT_DEPTH = 5;
 
-constexpr engine::Vec2 JOURNAL_SIZE{1000, 1600};
-constexpr float PAGE_PITCH = 250;
-constexpr float PAGES_TOP = 470;
-constexpr engine::Vec2 PAGE_TEXT_BOX{620, 220};
-constexpr float PAGE_TEXT_X = 90;
+// Tall enough for a story's six pages above the browse buttons.
+constexpr engine::Vec2 JOURNAL_SIZE{1000, 1840};
+constexpr float PAGE_PITCH = 222;
+constexpr float PAGES_TOP = 560;
+constexpr engine::Vec2 PAGE_TEXT_BOX{660, 200};
+constexpr float PAGE_TEXT_X = 100;
 constexpr float PAGE_FONT = 36;
 constexpr float PAGE_FACE_X = -330;
 constexpr engine::Vec2 PAGE_FACE_SIZE{160, 160};
-constexpr float NAME_GROUP_Y = 620;
+constexpr float NAME_GROUP_Y = 720;
 constexpr float NAME_GROUP_FONT = 54;
-constexpr float BROWSE_Y = -640;
+constexpr float BROWSE_Y = -750;
 constexpr float BROWSE_X = 300;
 constexpr engine::Vec2 BROWSE_SIZE{200, 130};
 constexpr float COUNTER_FONT = 56;

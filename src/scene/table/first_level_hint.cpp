@@ -14,14 +14,14 @@ namespace {
 
 constexpr engine::Vec2 HINT_AT{40, -262};
 constexpr engine::Vec2 PANEL_SIZE{900, 236};
-constexpr engine::Vec2 TEXT_AT{-60, 8};
-constexpr engine::Vec2 TEXT_BOX{640, 180};
+constexpr engine::Vec2 TEXT_AT{-100, 8};
+constexpr engine::Vec2 TEXT_BOX{580, 180};
 constexpr float TEXT_SIZE = 46;
 constexpr engine::Vec2 POINTER_AT{-340, -150};
 constexpr engine::Vec2 POINTER_SIZE{96, 96};
-constexpr engine::Vec2 SKIP_AT{330, 0};
-constexpr engine::Vec2 SKIP_SIZE{190, 120};
-constexpr float SKIP_TEXT_SIZE = 42;
+constexpr engine::Vec2 SKIP_AT{318, 0};
+constexpr engine::Vec2 SKIP_SIZE{250, 120};
+constexpr float SKIP_TEXT_SIZE = 40;
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
-/// The help window: a picture of the play rule and the four things a new player needs to know. It opens over the
-/// settings as a second popup.
+/// The help window: the rules of the game on three pages (playing a card and the stock, the obstacles, stars,
+/// boosters and magic cards). It opens over the settings as a second popup.
 #include "engine/template.h"
 
 namespace scene {
