@@ -140,8 +140,12 @@ void TutorialActivate::ShowStep(int levelNumber) {
                 target = pick(screen->cardsLevel);
                 // A card played while its lift waited lies on the pile, where no tap would close its step.
                 if (const auto index = static_cast<std::size_t>(step->index);
-                    index < screen->level.cards.size() && !screen->level.cards[index].OnGrid())
-                    target = nullptr;
+                    target && index < screen->level.cards.size() && !screen->level.cards[index].OnGrid()) {
+                    engine::Log::Info(fmt::format("Tutorial: level {} step {}: its card is played already", levelNumber,
+                                                  counter(levelNumber)));
+                    SkipStep(levelNumber);
+                    return;
+                }
                 break;
             case tutorial::Target::BonusCard:
                 target = pick(screen->bonusCardsLevel);
