@@ -10,10 +10,12 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "core/player/social_manager.h"
 #include "engine/scene.h"
+#include "engine/widgets/drawing/label.h"
 #include "tools/playtest/driver.h"
 
 namespace playtest {
@@ -111,13 +113,15 @@ class LevelRoutes : public ::testing::Test {
         Run("tap SkipArea");
         Run("wait 2.5");
     }
-    /// Draws the stock card, gives up from the continue window and waits for the lose window.
-    void Lose() {
+    /// Draws the stock card, gives up from the continue window and waits for the lose window; `beforeGivingUp`
+    /// runs while the continue window is open.
+    void Lose(const std::function<void()>& beforeGivingUp = {}) {
         Run("level " + std::to_string(STUCK));
         Run("wait 1.5");
         Run("card 2");
         Run("wait 5");
         ASSERT_TRUE(Shown("ContinueLevelWindow(Clone)"));
+        if (beforeGivingUp) beforeGivingUp();
         Run("tap " + std::string(GIVE_UP));
         Run("wait 3");
         ASSERT_TRUE(Shown(LOSE_WINDOW));
@@ -259,6 +263,31 @@ TEST_F(LevelRoutes, AgainWithNoLifeLeftOffersLivesAsRetryDoes) {
     Run("wait 1.5");
     EXPECT_EQ(OnScreen(), "LevelWindow + BuyLifeWindow(Clone)");
     EXPECT_EQ(Run("player")["stars"][13], 2) << "the win stays kept";
+}
+
+TEST_F(LevelRoutes, TheLoseWindowsPromotionSellsItsItemByItsOwnButtonAndTheServerCreditsIt) {
+    options_.offline = false;
+    Start("promotion", 2, 1);
+    // A fifth off the first gold pack: one item promoted, whose price the window shows beside its buy button.
+    Lose([] {
+        core::ActionData& promotion = core::SocialManager::Instance->ActionData["0"];
+        promotion.Code = "104";
+        promotion.Koefs[0] = 0.8f;
+    });
+    const int gold = Run("player")["gold"];
+    ASSERT_TRUE(Shown("ActionPanel"));
+    EXPECT_FALSE(driver_->app().scene().Find("MoneyNumberStartWnd")->Get<engine::Label>()->text.empty());
+    Run("tap ActionBuyStartWnd");
+    Run("wait 1");
+    Run("tap PayButton");
+    Run("wait 2");
+    const int bought = Run("player")["gold"];
+    EXPECT_GT(bought, gold);
+    EXPECT_TRUE(Shown(LOSE_WINDOW)) << "retry and close are still to choose";
+    driver_.reset();
+    driver_ = std::make_unique<Driver>(options_);
+    Run("wait 3");
+    EXPECT_EQ(Run("player")["gold"], bought) << "the server's balance";
 }
 
 }  // namespace
