@@ -42,7 +42,6 @@ constexpr const char* WIN_CLOSE = "UI Root/WinnerLevelWindow(Clone)/Popup/Panel/
 constexpr const char* LOSE_WINDOW = "LoseLevelWindow(Clone)";
 constexpr const char* LOSE_CLOSE = "UI Root/LoseLevelWindow(Clone)/Popup/Panel/CloseButton";
 constexpr const char* GIVE_UP = "UI Root/ContinueLevelWindow(Clone)/Popup/Panel/Content/GiveUpButton";
-constexpr const char* LIFE_WINDOW = "BuyLifeWindow(Clone)";
 constexpr const char* LIFE_CLOSE = "UI Root/BuyLifeWindow(Clone)/Popup/Panel/CloseButton";
 /// The windows that a route may leave open; each case names the one it expects, the others must be shut.
 constexpr std::array<const char*, 8> WINDOWS{
