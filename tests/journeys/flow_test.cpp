@@ -1,6 +1,7 @@
 // The level flow by real taps against the stand-in server: magic cards chosen on the start window, a booster
-// bought, a win counted and Next, and the map dealing the next level with the chosen cards on Play; and a win that
-// outlives the end of the process right after its window opens; and a star of the bar held under a finger.
+// bought, a win counted and Next, and the map dealing the next level with the chosen cards on Play; a booster tapped
+// short of gold, the shop it opens and the gold bought there; a win that outlives the end of the process right after
+// its window opens; and a star of the bar held under a finger.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -204,6 +205,41 @@ TEST_F(FlowJourney, MagicCardsChosenABoosterBoughtAWinCountedAndNextAllAgreeWith
     EXPECT_EQ(again["extra5_joker"], player["extra5_joker"]);
     EXPECT_EQ(again["stars"][6], 3);
     EXPECT_EQ(again["stars"][7], 3);
+}
+
+TEST_F(FlowJourney, ABoosterTappedShortOfGoldOpensTheShopWhoseGoldThenBuysIt) {
+    Start(false);
+    Run("level 3");
+    Run("wait 1.5");
+    // Spent down below one booster's price.
+    for (int tap = 0; tap < 10 && Player()["gold"].get<int>() >= BOOSTER_PRICE; ++tap) {
+        Run("tap CardsBooster");
+        Run("wait 1");
+    }
+    const int stock = Run("table")["countPackCard"];
+    const int gold = Player()["gold"];
+    ASSERT_LT(gold, BOOSTER_PRICE);
+    Run("tap CardsBooster");
+    Run("wait 1");
+    ASSERT_TRUE(Shown("ShopGoldWindow(Clone)"));
+    EXPECT_EQ(Run("table")["countPackCard"], stock) << "nothing added for lack of gold";
+    EXPECT_EQ(Player()["gold"], gold);
+    // The 20 gold lot, paid on the test store's dialog; the credit closes the shop over the level.
+    Run("tap BuyButton5");
+    Run("tap PayButton");
+    Run("wait 2");
+    EXPECT_FALSE(Shown("ShopGoldWindow(Clone)"));
+    EXPECT_TRUE(Shown("LevelWindow"));
+    ASSERT_EQ(Player()["gold"], gold + 20);
+    Run("tap CardsBooster");
+    Run("wait 1");
+    EXPECT_EQ(Run("table")["countPackCard"], stock + 5);
+    const int left = Player()["gold"];
+    EXPECT_EQ(left, gold + 20 - BOOSTER_PRICE);
+    EXPECT_EQ(Text("MoneyLabel"), std::to_string(left));
+    driver_.reset();
+    Start(false);
+    EXPECT_EQ(Player()["gold"], left) << "the server's balance";
 }
 
 TEST_F(FlowJourney, AContinueBoughtWhenTheMovesRunOutGivesItsCardsAndPlayGoesOn) {
