@@ -1,6 +1,7 @@
 // The level flow by real taps against the stand-in server: magic cards chosen on the start window, a booster
 // bought, a win counted and Next, and the map dealing the next level with the chosen cards on Play; a booster tapped
-// short of gold, the shop it opens and the gold bought there; a win that outlives the end of the process right after
+// short of gold, the shop it opens and the gold bought there; a count that ends at one score whenever it is tapped; a
+// win that outlives the end of the process right after
 // its window opens; and a star of the bar held under a finger.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -240,6 +241,32 @@ TEST_F(FlowJourney, ABoosterTappedShortOfGoldOpensTheShopWhoseGoldThenBuysIt) {
     driver_.reset();
     Start(false);
     EXPECT_EQ(Player()["gold"], left) << "the server's balance";
+}
+
+TEST_F(FlowJourney, TheCountEndsAtTheSameScoreWhetherAndWheneverItIsTapped) {
+    Start(true);
+    std::vector<int> scores;
+    // No tap, then a tap at moments through the count, from the stock step's first wait to just before it closes.
+    for (const double tapAt : {-1.0, 0.2, 0.6, 1.0, 1.8}) {
+        SCOPED_TRACE(tapAt);
+        Run("level 3");
+        Run("wait 1.5");
+        Run("card 0");
+        Run("wait 1.2");
+        ASSERT_TRUE(Shown("EndLevelWindow(Clone)"));
+        const int before = Run("table")["Score"];
+        if (tapAt >= 0) {
+            Run("wait " + std::to_string(tapAt));
+            Run("tap SkipArea");
+        }
+        Run("wait 8");
+        ASSERT_TRUE(Shown("WinnerLevelWindow(Clone)"));
+        scores.push_back(Run("table")["Score"].get<int>());
+        EXPECT_GT(scores.back(), before) << "the stock cards left count";
+        Run("back");
+        Run("wait 1.5");
+    }
+    EXPECT_EQ(std::ranges::count(scores, scores.front()), std::ssize(scores));
 }
 
 TEST_F(FlowJourney, AContinueBoughtWhenTheMovesRunOutGivesItsCardsAndPlayGoesOn) {
