@@ -1,8 +1,7 @@
 // The level flow by real taps against the stand-in server: magic cards chosen on the start window, a booster
 // bought, a win counted and Next, and the map dealing the next level with the chosen cards on Play; a booster tapped
 // short of gold, the shop it opens and the gold bought there; a count that ends at one score whenever it is tapped; a
-// win that outlives the end of the process right after
-// its window opens; and a star of the bar held under a finger.
+// win that outlives the end of the process right after its window opens; and a star of the bar held under a finger.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
