@@ -44,7 +44,7 @@ class ShopBuys : public ::testing::Test {
     }
     /// The level screen shows the gold, lives and counts of the player-state store; returns them.
     static nlohmann::json ExpectScreenShowsThePlayer(Driver& game) {
-        const nlohmann::json shown = LevelScreenFigures(game);
+        nlohmann::json shown = LevelScreenFigures(game);
         EXPECT_EQ(shown, PlayerFigures(game));
         return shown;
     }

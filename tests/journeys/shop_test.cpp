@@ -62,7 +62,7 @@ class ShopJourney : public ::testing::Test {
         again.Run("wait 4");
         again.Run("level " + std::to_string(PLAIN_LEVEL));
         again.Run("wait 1.5");
-        const nlohmann::json shown = LevelScreenFigures(again);
+        nlohmann::json shown = LevelScreenFigures(again);
         EXPECT_EQ(shown, PlayerFigures(again));
         return shown;
     }
