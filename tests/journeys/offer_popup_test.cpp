@@ -208,6 +208,26 @@ TEST_F(OfferPopupJourney, TheShopsCardCountsDownToTheEndOfItsOffersHourAndThenHi
     EXPECT_EQ(game.app().scene().Find("OfferCards/OfferCard(Clone)"), nullptr) << "the card hides when the hour ends";
 }
 
+TEST_F(OfferPopupJourney, TooLittleGoldOnACardInTheShopTurnsTheShopToItsGoldTabAndBuysNothing) {
+    Driver game(options);
+    game.Run("wait 4");
+    ShowPopup(game, OfferName::XJoker, 0);
+    ClosePopups(game);
+    core::SocialManager::Instance->gold = 11;
+    core::GameManager::Instance()->AddWindow(scene::ShopWindowTemplate(), false);
+    game.Run("wait 1");
+    Ok(game, "tap OfferTab");
+    EXPECT_EQ(game.app().scene().Find("OfferPage")->alpha(), 1.f);
+    Ok(game, "tap OfferCard(Clone)/GoldBuyButton");
+    game.Run("wait 1");
+    EXPECT_NE(game.app().scene().Find("ShopGoldWindow(Clone)"), nullptr);
+    EXPECT_EQ(game.app().scene().Find("GoldPage")->alpha(), 1.f);
+    EXPECT_EQ(game.app().scene().Find("OfferPage")->alpha(), 0.f);
+    EXPECT_NE(game.app().scene().Find("OfferCards/OfferCard(Clone)"), nullptr) << "the card stays in place";
+    EXPECT_EQ(Named(OfferName::XJoker).CountBought(), 0);
+    EXPECT_EQ(game.Run("player")["extra5_joker"], nlohmann::json::array({0, 0}));
+}
+
 TEST_F(OfferPopupJourney, ALanguageChangeRebuildsTheCatalogueWithTheStoresPricesAndAMissingOneKeepsTheOldList) {
     Driver game(options);
     game.Run("wait 4");

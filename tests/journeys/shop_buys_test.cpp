@@ -163,5 +163,28 @@ TEST_F(ShopBuys, FullLivesALifeVideoAndAMagicCardLeaveTheServersBalance) {
     EXPECT_EQ(server["extra5_joker"], after["extra5_joker"]);
 }
 
+TEST_F(ShopBuys, AMagicCardShortOfGoldOpensTheShopOverItsWindowAndTheBackKeyLeavesTheWindowForLast) {
+    Driver game(options);
+    game.Run("wait 4");
+    core::SocialManager& store = *core::SocialManager::Instance;
+    store.current_magic_card = 3;
+    store.gold = store.magic_price[3] - 1;
+    core::GameManager::Instance()->AddWindow(scene::BuyMagicCardWindowTemplate(), false);
+    game.Run("wait 1");
+    Ok(game, "tap BuyButton");
+    game.Run("wait 1");
+    ASSERT_NE(game.app().scene().Find("ShopGoldWindow(Clone)"), nullptr);
+    ASSERT_NE(game.app().scene().Find("BuyMagicCardWindow(Clone)"), nullptr);
+    // The key goes to the shop on top; the card's window waits for the next one.
+    Ok(game, "back");
+    game.Run("wait 1");
+    EXPECT_EQ(game.app().scene().Find("ShopGoldWindow(Clone)"), nullptr);
+    EXPECT_NE(game.app().scene().Find("BuyMagicCardWindow(Clone)"), nullptr);
+    Ok(game, "back");
+    game.Run("wait 1");
+    EXPECT_EQ(game.app().scene().Find("BuyMagicCardWindow(Clone)"), nullptr);
+    EXPECT_EQ(game.Run("player")["magic_cards"][3], 1) << "nothing was bought";
+}
+
 }  // namespace
 }  // namespace playtest
