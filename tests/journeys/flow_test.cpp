@@ -24,6 +24,7 @@
 #include "engine/widgets/drawing/label.h"
 #include "flow/boosters/booster.h"
 #include "flow/magic/magic_card_level.h"
+#include "journeys/on_screen.h"
 #include "table/level.h"
 #include "tools/playtest/driver.h"
 
@@ -564,6 +565,12 @@ TEST_F(FlowJourney, EachContinueOfferGivesWhatItSaysAndTheServerKeepsTheGoldItTo
         EXPECT_EQ(Run("table")["countBonusCard"], table["countBonusCard"].get<int>() + c.jokers);
         const int left = Player()["gold"];
         EXPECT_EQ(left, gold - price);
+        // The screen shows what was bought: the gold left and the stock and joker counts.
+        EXPECT_EQ(ShownGold(*driver_), std::to_string(left));
+        EXPECT_EQ(ShownText(*driver_, "PackCardsLabel"), std::to_string(Run("table")["countPackCard"].get<int>()));
+        // The joker badge hides while it would read 0.
+        EXPECT_EQ(ShownText(*driver_, "BonusCardsLabel").value_or("0"),
+                  std::to_string(Run("table")["countBonusCard"].get<int>()));
         // The next run's login brings the server's balance: the same.
         driver_.reset();
         Start(false);
