@@ -33,7 +33,16 @@ class Purchases : public ShopTest {
         purchaser().BuyLot(lot, store().itemsLot[static_cast<std::size_t>(lot)]);
         store_payments().Answer(true);
         ShopFrames(1);
-        return store_payments().Unfinished().back().transactionId;
+        return LastUnfinished();
+    }
+    /// The transaction of the payment that the test store still holds last; a payment finished too early fails here.
+    std::string LastUnfinished() {
+        const auto& open = store_payments().Unfinished();
+        if (open.empty()) {
+            ADD_FAILURE() << "the store holds no unfinished payment";
+            return "none";
+        }
+        return open.back().transactionId;
     }
 };
 
@@ -119,7 +128,7 @@ TEST_F(Purchases, ACompletedPaymentIsCreditedAsTheProductPaidForNotTheLastBuyTap
     purchaser().lot = store().itemsLot[11];
     store_payments().Answer(true);
     ShopFrames(1);
-    const std::string transaction = store_payments().Unfinished().back().transactionId;
+    const std::string transaction = LastUnfinished();
     EXPECT_THAT(Requests(), ElementsAre("GoldData(buy_gold,GooglePlay_gold_1," + transaction + ")"));
 
     purchaser().BuyOffer("GoldJokerFree_2p");
