@@ -2,6 +2,8 @@
 // offer's condition on the player's boosters, cards and gold, and by its limits; and its counters across a restart.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/player/social_manager.h"
 #include "core/storage/player_prefs_extend.h"
 #include "core/storage/store_saver.h"
@@ -122,6 +124,32 @@ TEST_F(Offers, AfterAPurchaseTheTierFollowsTheTotalPaid) {
     Offer::SetTotalAmountPaid(5);
     EXPECT_EQ(Select(), "XJoker_3p");
     EXPECT_EQ(core::PlayerPrefsExtend::GetInt("XJoker"), 4);
+}
+
+TEST_F(Offers, TheLimitsOfShowsAndPurchasesCountTheShowsAndPurchasesOfEarlierRuns) {
+    Owned({{"joker", 0}});
+    Offer& offer = Named(OfferName::XJoker);
+    offer.maxCountShow = 2;
+    EXPECT_EQ(Select(), "XJoker_1c");
+    After(7200);
+    Restart();
+    EXPECT_EQ(Select(), "XJoker_2c");
+    After(7200);
+    Restart();
+    // Each run has shown it once only, but two shows in all are its limit.
+    EXPECT_EQ(Select(), "none");
+
+    offer.maxCountShow = std::numeric_limits<int>::max();
+    offer.maxCountBought = 1;
+    EXPECT_EQ(Select(), "XJoker_3c");
+    After(1);
+    offer.Buy();
+    After(7200);
+    Restart();
+    // Progressive now, and its one purchase is used up.
+    EXPECT_EQ(Select(), "none");
+    offer.maxCountBought = 2;
+    EXPECT_EQ(Select(), "XJoker_1p");
 }
 
 TEST_F(Offers, CountersTimesAndPacksOutliveARestartAndAClockSetBackIsRepaired) {
