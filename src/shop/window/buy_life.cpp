@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "shop/ads/ad_manager.h"
 #include "shop/window/buy_button_state.h"
+#include "shop/window/shop_gold.h"
 #include "table/level.h"
 
 namespace shop {
@@ -38,7 +39,10 @@ void BuyLife::GetLife() {
     core::SocialManager* store = core::SocialManager::Instance;
     if (!store) return;
     if (store->life > MOST_LIVES_TO_BUY || store->gold < FULL_LIVES_PRICE) {
-        if (core::GameManager* manager = core::GameManager::Instance()) manager->AddWindow(wndShopGold, false);
+        core::GameManager* manager = core::GameManager::Instance();
+        engine::Object* shop = manager ? manager->AddWindow(wndShopGold, false) : nullptr;
+        // Opened for want of gold, as a booster's buy opens it.
+        if (auto* window = shop ? shop->GetInChildren<ShopGold>(true) : nullptr) window->isInoughGold = false;
         return;
     }
     const bool reachable = core::SocialManager::IsConnection();
