@@ -23,8 +23,10 @@
 #include "engine/widgets/animation/tweener.h"
 #include "engine/widgets/drawing/label.h"
 #include "flow/boosters/booster.h"
+#include "flow/magic/magic_card.h"
 #include "flow/magic/magic_card_level.h"
 #include "journeys/on_screen.h"
+#include "shop/window/buy_magic_card.h"
 #include "table/level.h"
 #include "tools/playtest/driver.h"
 
@@ -206,6 +208,55 @@ TEST_F(FlowJourney, MagicCardsChosenABoosterBoughtAWinCountedAndNextAllAgreeWith
     EXPECT_EQ(again["extra5_joker"], player["extra5_joker"]);
     EXPECT_EQ(again["stars"][6], 3);
     EXPECT_EQ(again["stars"][7], 3);
+}
+
+TEST_F(FlowJourney, AMagicCardUsedUpIsBoughtFromTheStartWindowWhoseCardThenShowsItsCount) {
+    Start(false);
+    Run("level 7");
+    Run("wait 1.5");
+    PastTheTutorial();
+    Win(true);
+    Run("tap NextButton");
+    Run("wait 1.5");
+    ASSERT_TRUE(Shown("StartLevelWindow(Clone)"));
+    // Level 8 with the one aside card the player has: it is used up.
+    Run("tap Magic0");
+    Run("tap UI Root/StartLevelWindow(Clone)/Popup/Panel/Content/PlayButton");
+    Run("wait 2");
+    PastTheTutorial();
+    Win(true);
+    ASSERT_EQ(Player()["magic_cards"][0], 0);
+    Run("tap NextButton");
+    Run("wait 1.5");
+    ASSERT_TRUE(Shown("StartLevelWindow(Clone)"));
+
+    const int gold = Player()["gold"];
+    const int price = core::SocialManager::Instance->magic_price[0];
+    ASSERT_GE(gold, price);
+    Run("tap Magic0");
+    Run("wait 1");
+    ASSERT_TRUE(Shown("BuyMagicCardWindow(Clone)"));
+    const auto* window = driver_->app().scene().Find("BuyMagicCardWindow(Clone)")->Get<shop::BuyMagicCard>();
+    EXPECT_EQ(window->index, 0);
+    EXPECT_EQ(window->price->text, std::to_string(price));
+    Run("tap BuyButton");
+    Run("wait 2");
+    EXPECT_FALSE(Shown("BuyMagicCardWindow(Clone)"));
+    const json player = Player();
+    EXPECT_EQ(player["gold"], gold - price);
+    EXPECT_EQ(player["magic_cards"][0], 1);
+    // The start window's card shows the card bought, and the header the gold left.
+    const auto* card = driver_->app().scene().Find("Magic0")->Get<flow::MagicCard>();
+    const engine::Object* count = card->number.TryGet();
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(count->activeInHierarchy());
+    EXPECT_EQ(count->Get<engine::Label>()->text, "1");
+    EXPECT_EQ(ShownGold(*driver_), std::to_string(gold - price));
+    // The next run's login brings the same from the server.
+    driver_.reset();
+    Start(false);
+    EXPECT_EQ(Player()["gold"], gold - price);
+    EXPECT_EQ(Player()["magic_cards"][0], 1);
 }
 
 TEST_F(FlowJourney, ABoosterTappedShortOfGoldOpensTheShopWhoseGoldThenBuysIt) {
