@@ -1,7 +1,8 @@
 // Every way out of the win window and the lose window, by real taps on the game's own screens: Next by the level
 // won (the rate window first on level 5, the daily task after 10, the start window after 49, the new place after a
 // location's last level or the places when it was a replay, the places after the last level of all), close and the
-// back key to the map, again and retry dealing the level anew, and with no life left the life window instead.
+// back key to the map, again and retry dealing the level anew, and with no life left the life window instead, whose
+// full lives or video life deal the level again.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "core/player/social_manager.h"
 #include "engine/scene.h"
 #include "engine/widgets/drawing/label.h"
+#include "journeys/on_screen.h"
 #include "tools/playtest/driver.h"
 
 namespace playtest {
@@ -262,6 +264,43 @@ TEST_F(LevelRoutes, AgainWithNoLifeLeftOffersLivesAsRetryDoes) {
     Run("wait 1.5");
     EXPECT_EQ(OnScreen(), "LevelWindow + BuyLifeWindow(Clone)");
     EXPECT_EQ(Run("player")["stars"][13], 2) << "the win stays kept";
+}
+
+TEST_F(LevelRoutes, TheLifeWindowOfARetrySellsFullLivesOrALifeForAVideoAndEitherDealsTheLevelAgain) {
+    options_.offline = false;
+    const struct {
+        const char* way;
+        const char* tap;
+        int lives, goldSpent;
+    } ways[] = {{"full lives for gold", "tap BuyLifeButton", FULL_LIVES, 9},
+                {"a life for a video", "tap VideoButton", 1, 0}};
+    int run = 0;
+    for (const auto& c : ways) {
+        SCOPED_TRACE(c.way);
+        Start("lives-" + std::to_string(++run), 2, 1);
+        core::SocialManager::Instance->life = 1;
+        Lose();
+        Run("tap AgainButton");
+        Run("wait 1.5");
+        ASSERT_EQ(OnScreen(), "LevelWindow + BuyLifeWindow(Clone)");
+        const int gold = Run("player")["gold"];
+        // The stock card was drawn before the moves ran out; a new deal has it back.
+        const int stock = Run("table")["countPackCard"];
+        Run(c.tap);
+        Run("wait 5");
+        EXPECT_EQ(OnScreen(), "LevelWindow");
+        EXPECT_EQ(Run("player")["life"], c.lives);
+        EXPECT_EQ(Run("player")["gold"], gold - c.goldSpent);
+        EXPECT_EQ(Run("table")["countPackCard"], stock + 1) << "dealt again";
+        const json shown = LevelScreenFigures(*driver_);
+        EXPECT_EQ(shown["life"], c.lives);
+        EXPECT_EQ(shown["gold"], gold - c.goldSpent);
+        // The next run's login brings the server's gold: the same.
+        driver_.reset();
+        driver_ = std::make_unique<Driver>(options_);
+        Run("wait 3");
+        EXPECT_EQ(Run("player")["gold"], gold - c.goldSpent);
+    }
 }
 
 TEST_F(LevelRoutes, TheLoseWindowsPromotionSellsItsItemByItsOwnButtonAndTheServerCreditsIt) {
