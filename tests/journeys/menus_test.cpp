@@ -1,6 +1,7 @@
 // The start menu and the windows around it, driven as a player would: one choice of language changes every text
 // on screen and both language settings, the sound and music switches outlive a restart, the credits write to the
-// team where the game has an address for it, and the developers' panel stays out of reach. With THISTLEDOWN_SHOTS set to a folder, the pictures are kept there for a person to look at.
+// team where the game has an address for it, and the developers' panel stays out of reach. With THISTLEDOWN_SHOTS
+// set to a folder, the pictures are kept there for a person to look at.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
