@@ -33,7 +33,9 @@ void LedyBirdConttroller::Update() {
         self.Destroy();
         return;
     }
-    const float rotation = self.localRotation() + (heading - self.localRotation()) * TURN_FACTOR;
+    // A share of what is left of the turn, the short way round.
+    const float turn = std::remainder(heading - self.localRotation(), static_cast<float>(HEADINGS));
+    const float rotation = self.localRotation() + turn * TURN_FACTOR;
     self.SetLocalRotation(rotation);
     const float radians = (rotation + UP) / DEGREES_PER_RADIAN;
     const float step = SPEED * self.localScale().x * static_cast<float>(clock().deltaTime());
