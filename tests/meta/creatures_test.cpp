@@ -85,6 +85,8 @@ TEST_F(Ladybirds, OneThatStaysOnTheBoardGoesAfterSevenSecondsOneThatCrawlsOffGoe
     EXPECT_FALSE(staying.expired());
     RunFor(0.4);
     EXPECT_TRUE(staying.expired());
+    // The board holds one listener for all its ladybirds, however many came and went.
+    EXPECT_EQ(scene().FindWithTag(LedyBirdConttroller::LEVEL_AREA_TAG)->Get<engine::TriggerArea>()->onExit.size(), 1U);
 }
 
 TEST_F(Ladybirds, TurnTheShortWayToTheirHeading) {
