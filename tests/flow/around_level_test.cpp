@@ -11,6 +11,7 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/drawing/sprite.h"
 #include "flow/flow_fixture.h"
+#include "flow/roles/level_map.h"
 #include "flow/roles/levels_opener.h"
 #include "flow/windows/again_level.h"
 #include "flow/windows/begin_level.h"
@@ -18,6 +19,8 @@
 #include "flow/windows/help_stars.h"
 #include "flow/windows/lose_level.h"
 #include "flow/windows/new_pack_open.h"
+#include "flow/windows/start_level.h"
+#include "table/roles/level_analytics.h"
 
 namespace flow::testing {
 namespace {
@@ -164,6 +167,75 @@ TEST_F(AroundLevel, RetryDealsTheLevelAgainOrOpensTheBuyLifeWindowWithoutLives) 
         screen().SetActive(false);
         Frames(1);
     }
+}
+
+/// The level screen's reports handed to the analytics wrapper, as the game's scene hands them.
+class DealReports : public table::LevelAnalytics {
+  public:
+    online::DevtodevTarnwick* to = nullptr;
+    void AppLaunch() override {}
+    void ExitLevelTap() override {}
+    void FriendsInvitation() override {}
+    void StartLevel(int level) override { to->StartLevel(level); }
+    void SpecialOfferDisplay(std::string) override {}
+    void UndoTap() override {}
+};
+
+/// The map through which a start window opened over it reaches the level screen.
+class MapHoldingTheLevel : public LevelMap {
+  public:
+    void ClearBackground() override {}
+    void ClearMap() override {}
+};
+
+TEST_F(AroundLevel, TheGoldSpentRunsFromTheStartWindowOverRetriesAndFromTheDealAfterAWindowsExit) {
+    auto& reports = scene().Create("DealReports").Add<DealReports>();
+    reports.to = &counters();
+    level().analytics = engine::RefTo<table::LevelAnalytics>(reports);
+    const auto lose = [this] {
+        engine::Object* window = manager().AddWindow(Window("LoseLevelWindow"), false);
+        window->SetActive(false);
+        window->Add<LoseLevel>();
+        window->SetActive(true);
+        Frames(1);
+        return window->Get<LoseLevel>();
+    };
+    const auto spend = [this](int gold) {
+        store().gold -= gold;
+        Frames(1);
+    };
+    scene().Find(core::UI_ROOT)->AddChild("MapWindow").Add<MapHoldingTheLevel>().m_level = engine::RefTo(level());
+    store().gold = 100;
+    engine::Object* start = manager().AddWindow({"StartLevelWindow",
+                                                 [](engine::Object& root) {
+                                                     Window("").build(root);
+                                                     root.Add<StartLevel>();
+                                                 }},
+                                                false);
+    Frames(1);
+    start->Destroy();
+    scene().Find("MapWindow")->SetActive(false);
+    DealRow();
+    spend(12);
+    LoseLevel* window = lose();
+    EXPECT_EQ(counters().spent_gold, 12);
+    RetryLevel(scene(), window->object().ref(), {});
+    Frames(1);
+    spend(12);
+    lose();
+    EXPECT_EQ(counters().spent_gold, 24) << "a retry runs on from the start window's gold";
+    for (auto* open : scene().FindAllOfType<core::WindowAnimation>())
+        open->object().Destroy();
+    Frames(1);
+
+    // The window's exit clears the counters; the level dealt again without a start window measures from its deal.
+    counters().ResetParams();
+    level().ClearLevel(false);
+    level().RunLevel(false);
+    Frames(1);
+    spend(9);
+    lose();
+    EXPECT_EQ(counters().spent_gold, 9);
 }
 
 }  // namespace

@@ -98,7 +98,12 @@ TEST_F(WinWindow, TheWinIsKeptOnTheDeviceAsTheWindowStartsNeverLoweringTheBest) 
         ++won;
         DealLevel(won);
         StoreBest(won, c.storedPoints, c.storedStars);
+        // With an earlier best the player holds a friends' place whose photo has not loaded: nothing is sent yet,
+        // and the win is kept all the same.
+        store().OwnProfile()->PhotoImg = nullptr;
         OpenWin(c.score);
+        RunFor(0.5);
+        EXPECT_EQ(Sent("UpdateData"), c.storedPoints > 0 ? 0 : 1);
         EXPECT_EQ(StoredPoints(won), c.keptPoints);
         EXPECT_EQ(store().stars[static_cast<std::size_t>(won - 1)], c.keptStars);
         // A record read back from the store, as a restart would.

@@ -1,6 +1,7 @@
 // The start menu and the windows around it, driven as a player would: one choice of language changes every text
-// on screen and both language settings, the sound and music switches outlive a restart, and the developers' panel
-// stays out of reach. With THISTLEDOWN_SHOTS set to a folder, the pictures are kept there for a person to look at.
+// on screen and both language settings, the sound and music switches outlive a restart, the credits write to the
+// team where the game has an address for it, and the developers' panel stays out of reach. With THISTLEDOWN_SHOTS
+// set to a folder, the pictures are kept there for a person to look at.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "engine/localization/localization_store.h"
 #include "engine/scene.h"
 #include "engine/widgets/drawing/label.h"
+#include "platform/links.h"
 #include "scene/screens/shell_screens.h"
 #include "tools/playtest/driver.h"
 
@@ -211,6 +213,49 @@ TEST_F(Menus, TheSoundAndMusicSwitchesShowTheirStateAndOutliveARestart) {
     EXPECT_EQ(Find(driver, "MusicOn"), nullptr);
     Ok(driver, "tap VolumeOff");
     EXPECT_EQ(driver.Run("player")["soundOn"], 1);
+}
+
+/// Keeps the addresses that the game opens.
+class RecordingLinks : public platform::Links {
+  public:
+    bool Open(std::string_view url) override {
+        opened.emplace_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(Menus, TheCreditsWriteToTheTeamWhenTheGameHasAnAddressForIt) {
+    const auto openCredits = [](Driver& driver) {
+        for (const char* step : {"wait 3", "tap SettingsButton", "wait 0.6", "tap CreditsButton", "wait 0.5"})
+            Ok(driver, step);
+    };
+    {
+        Driver driver(options_);
+        openCredits(driver);
+        ASSERT_NE(Find(driver, "CreditsWindow(Clone)"), nullptr);
+        EXPECT_EQ(Find(driver, "SupportButton"), nullptr);
+    }
+    const auto overrides = folder_ / "support.toml";
+    std::filesystem::create_directories(folder_);
+    std::ofstream(overrides) << "[links]\nsupport_email = \"help@thistledown.test\"\n";
+    options_.settings = overrides.string();
+    Driver driver(options_);
+    RecordingLinks links;
+    driver.app().services().links = &links;
+    openCredits(driver);
+    ASSERT_TRUE(Find(driver, "SupportButton")["tappable"]);
+    Shot(driver, "credits_support");
+
+    Ok(driver, "tap SupportButton");
+    Ok(driver, "wait 0.5");
+    EXPECT_NE(Find(driver, "ServicesMessageWindow(Clone)"), nullptr);
+    EXPECT_TRUE(links.opened.empty());
+
+    Ok(driver, "wait 3");
+    Ok(driver, "reachable on");
+    Ok(driver, "tap SupportButton");
+    EXPECT_THAT(links.opened, ::testing::ElementsAre("mailto:help@thistledown.test?subject=Thistledown"));
 }
 
 TEST_F(Menus, NoTapOfThePlayerReachesTheDevelopersPanel) {

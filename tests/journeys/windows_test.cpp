@@ -1,10 +1,14 @@
-// The game opens past its loading window, and its windows are drawn from the shared theme. With THISTLEDOWN_SHOTS
-// set to a folder, the pictures are kept there for a person to look at.
+// The game opens past its loading window, its windows are drawn from the shared theme, and a promotion's badge reads
+// in the player's language. With THISTLEDOWN_SHOTS set to a folder, the pictures are kept there for a person to
+// look at.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
+#include "app/content_root.h"
 #include "core/game/game_manager.h"
 #include "core/player/social_manager.h"
 #include "core/windows/add_window.h"
@@ -12,9 +16,11 @@
 #include "engine/localization/localization.h"
 #include "engine/scene.h"
 #include "engine/widgets/drawing/label.h"
+#include "scene/map/meta_windows.h"
 #include "scene/theme/badge.h"
 #include "scene/theme/button.h"
 #include "scene/theme/window_frame.h"
+#include "shop/promotion_action_activate.h"
 #include "tools/playtest/driver.h"
 
 namespace playtest {
@@ -91,6 +97,52 @@ TEST_F(Windows, AServiceMessageDropsInWithItsTextInEveryLanguageAndGoesByItself)
         driver.Run("wait 2.4");
         EXPECT_EQ(Find(driver, "ServicesMessageWindow(Clone)"), nullptr);
         EXPECT_FALSE(core::GameManager::is_popup);
+    }
+}
+
+TEST_F(Windows, APromotionBadgeNamesItsSetAndItsPriceInTheLanguageOfTheGame) {
+    constexpr int SENSIBLE_APPROACH = 9;
+    constexpr int BIGGEST_GOLD_LOT = 0;
+    Driver driver(options_);
+    driver.Run("wait 2");
+    core::SocialManager& player = *core::SocialManager::Instance;
+    for (const char* language : {"English", "Russian", "German"}) {
+        SCOPED_TRACE(language);
+        std::ifstream file(app::ContentRoot({}) / "text" / (std::string(language) + ".json"));
+        const auto texts = json::parse(file).get<std::map<std::string, std::string>>();
+        ASSERT_TRUE(engine::Localization::Instance().SetLanguage(language));
+        const auto badgeInfo = [&](bool beginner, int slot) {
+            engine::Object* window =
+                core::AddWindow(driver.app().scene(), scene::ActionWindowTemplate(beginner), false);
+            window->Get<shop::ActionActivate>()->Init(slot);
+            std::string shown = driver.app().scene().Find("ActionInfoStartWnd")->Get<engine::Label>()->ShownText();
+            window->Get<core::WindowAnimation>()->CloseWindow(false);
+            driver.Run("wait 0.5");
+            return shown;
+        };
+
+        // One set cheaper: the badge names the set.
+        player.ActionData["0"] = {};
+        player.ActionData["0"].Code = "0";
+        player.ActionData["1"] = {};
+        player.ActionData["1"].Code = "102";
+        player.ActionData["1"].Koefs[SENSIBLE_APPROACH] = 0.7f;
+        const auto setName = texts.find("Store/SensibleApproach");
+        ASSERT_NE(setName, texts.end());
+        EXPECT_EQ(badgeInfo(false, 1), setName->second);
+
+        // The new players' gold lot cheaper: the badge says what it costs now.
+        player.ActionData["1"].Code = "0";
+        player.ActionData["0"].Code = "104";
+        player.ActionData["0"].type = core::TypeAction::Beginner;
+        player.ActionData["0"].Koefs[BIGGEST_GOLD_LOT] = 0.8f;
+        const auto info = texts.find("Store/ActionInfo");
+        ASSERT_NE(info, texts.end());
+        const std::string before = info->second.substr(0, info->second.find("{money}"));
+        const std::string shown = badgeInfo(true, 0);
+        EXPECT_THAT(shown, ::testing::StartsWith(before));
+        EXPECT_GT(shown.size(), before.size());
+        EXPECT_THAT(shown, ::testing::Not(::testing::HasSubstr("{money}")));
     }
 }
 

@@ -64,9 +64,11 @@ TEST_F(LocationsScreen, TheBonusOpensOnceADayAndOnlyWhenTheDeviceIsReachable) {
     Show();
     locations->GetBonus();
     EXPECT_FALSE(Open("BonusWindow"));
+    EXPECT_FALSE(core::GameManager::is_bonus_window);
     reachability.Set(true);
     locations->GetBonus();
     EXPECT_TRUE(Open("BonusWindow"));
+    EXPECT_TRUE(core::GameManager::is_bonus_window);
     EXPECT_EQ(store().counter_day_bonus, 1);
     scene().Find("BonusWindow(Clone)")->Destroy();
     Frames(1);

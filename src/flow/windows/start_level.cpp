@@ -51,7 +51,7 @@ void StartLevel::Start() {
     if (level->CurLevel >= 0 && level->CurLevel < static_cast<int>(level->Levels.size()))
         SetLabel(scene(), DESCRIPTION_LABEL, GoalText(level->Levels[static_cast<std::size_t>(level->CurLevel)]));
     if (online::DevtodevTarnwick* counters = Counters(scene())) {
-        counters->start_level_gold = store->gold;
+        counters->TakeStartLevelGold(store->gold);
         counters->reasonBuyingSale = std::string(REASON);
     }
 }

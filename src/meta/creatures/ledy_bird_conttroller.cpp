@@ -15,15 +15,21 @@ constexpr float DEGREES_PER_RADIAN = 180 / std::numbers::pi_v<float>;
 /// The sprite looks up the screen at no rotation, so a heading of 0 crawls upwards.
 constexpr float UP = 90;
 
+/// Marks a board that already removes the ladybirds leaving it, so that it holds one listener for all of them
+/// rather than one more for each ladybird of the run.
+class WatchedForLadybirds : public engine::Component {};
+
 }  // namespace
 
 void LedyBirdConttroller::Start() {
     heading = static_cast<float>(platform::Services::Current().random->Range(0, HEADINGS));
-    if (engine::Object* area = scene().FindWithTag(LEVEL_AREA_TAG))
-        if (auto* trigger = area->Get<engine::TriggerArea>())
-            trigger->onExit.push_back([self = object().ref()](engine::Object& left) {
-                if (self && &left == self.TryGet()) self->Destroy();
-            });
+    engine::Object* area = scene().FindWithTag(LEVEL_AREA_TAG);
+    auto* trigger = area ? area->Get<engine::TriggerArea>() : nullptr;
+    if (!trigger || area->Get<WatchedForLadybirds>()) return;
+    area->Add<WatchedForLadybirds>();
+    trigger->onExit.push_back([](engine::Object& left) {
+        if (left.Get<LedyBirdConttroller>()) left.Destroy();
+    });
 }
 
 void LedyBirdConttroller::Update() {
@@ -33,7 +39,9 @@ void LedyBirdConttroller::Update() {
         self.Destroy();
         return;
     }
-    const float rotation = self.localRotation() + (heading - self.localRotation()) * TURN_FACTOR;
+    // A share of what is left of the turn, the short way round.
+    const float turn = std::remainder(heading - self.localRotation(), static_cast<float>(HEADINGS));
+    const float rotation = self.localRotation() + turn * TURN_FACTOR;
     self.SetLocalRotation(rotation);
     const float radians = (rotation + UP) / DEGREES_PER_RADIAN;
     const float step = SPEED * self.localScale().x * static_cast<float>(clock().deltaTime());

@@ -128,6 +128,8 @@ void Locations::GetBonus() {
     if (!store || !core::SocialManager::IsConnection()) return;
     store->RestartDate();
     if (store->counter_day_bonus >= store->NUM_COUNT_DAY_BONUS) return;
+    // Cleared again when the window closes by its close button.
+    core::GameManager::is_bonus_window = true;
     core::GameManager* manager = core::GameManager::Instance();
     engine::Object* window = manager && bonusWnd ? manager->AddWindow(bonusWnd, false) : nullptr;
     const int r = Draw(0, BONUS_DRAWS);

@@ -87,6 +87,7 @@ void DevtodevTarnwick::ResetParams() {
                                   &vine_remover, &branch_remover, &chain_remover, &aside, &next_card, &faceup,
                                   &obstacles_remover, &earned_gold, &stars, &video_gold})
         *counter = 0;
+    startGoldTaken_ = false;
 }
 
 void DevtodevTarnwick::AddVideoGold() {

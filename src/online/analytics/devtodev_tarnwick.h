@@ -83,7 +83,12 @@ class DevtodevTarnwick : public core::ShellAnalytics {
 
     // The level (devtodev_tarnwick_level.cpp).
     void Share(const core::LevelScreen& level);
+    /// A level was dealt. When no start window has given the counters their gold since they were last cleared (a
+    /// level dealt again after its window's exit), the gold is taken now, so that the gold spent is measured
+    /// from the level's own start.
     void StartLevel(int level);
+    /// The gold as the level's start window opens, which the attempt's gold spent is measured from.
+    void TakeStartLevelGold(std::int32_t gold);
     void EndLevel(int level, bool win);
     void LevelUp(int level);
     /// The first service's difficulty of a level: 1 up to level 6, then 1, 2, 3 in turn from level 7.
@@ -118,6 +123,9 @@ class DevtodevTarnwick : public core::ShellAnalytics {
     std::string Source() const;
     /// The level screen's current level, when "LevelWindow" is shown.
     std::optional<int> LevelOnScreen() const;
+
+    /// start_level_gold holds the gold of a start window or of a deal since the counters were last cleared.
+    bool startGoldTaken_ = false;
 };
 
 }  // namespace online

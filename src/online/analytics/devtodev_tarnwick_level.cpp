@@ -66,7 +66,15 @@ int DevtodevTarnwick::Difficulty(int level) {
     return DIFFICULTY_BY_REMAINDER[level % 3];
 }
 
+void DevtodevTarnwick::TakeStartLevelGold(std::int32_t gold) {
+    start_level_gold = gold;
+    startGoldTaken_ = true;
+}
+
 void DevtodevTarnwick::StartLevel(int level) {
+    // A retry keeps the start window's gold: the counters of the attempts run on until a window's exit clears them.
+    if (!startGoldTaken_)
+        if (const core::SocialManager* store = core::SocialManager::Instance) TakeStartLevelGold(store->gold);
     const platform::Services& services = platform::Services::Current();
     if (services.devtodev) services.devtodev->StartProgressionEvent(fmt::format("Level {}", level), Difficulty(level));
     if (services.gameAnalytics)

@@ -1,6 +1,6 @@
 #pragma once
-/// The credits window: who made the game and whose fonts it is written in. It opens over the settings as a second
-/// popup.
+/// The credits window: who made the game and whose fonts it is written in, and, where the game has a support
+/// address, a button that writes to it. It opens over the settings as a second popup.
 #include "engine/template.h"
 
 namespace scene {

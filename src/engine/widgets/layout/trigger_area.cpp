@@ -13,9 +13,13 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
-/// An object's rectangle on the canvas, without its rotation.
+/// An object's rectangle on the canvas, without its rotation: a turned body keeps its width and height, where two
+/// turned corners would make it thinner, down to a line at 45 degrees.
 Rect OnCanvas(const Object& object, Vec2 centre, Vec2 size) {
-    const Vec2 a = object.ToWorld(centre - size * 0.5f), b = object.ToWorld(centre + size * 0.5f);
+    const Vec3 origin = object.position();
+    const Vec3 scale = object.lossyScale();
+    const Vec2 a{origin.x + (centre.x - size.x * 0.5f) * scale.x, origin.y + (centre.y - size.y * 0.5f) * scale.y};
+    const Vec2 b{origin.x + (centre.x + size.x * 0.5f) * scale.x, origin.y + (centre.y + size.y * 0.5f) * scale.y};
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 

@@ -36,5 +36,25 @@ TEST_F(Triggers, EachBodyThatLeavesIsReportedOnceAndOneNeverInsideNotAtAll) {
     EXPECT_THAT(left, ::testing::ElementsAre("Ladybird", "Ladybird"));
 }
 
+TEST_F(Triggers, ATurnedBodyKeepsItsSizeAndLeavesOnlyWhenItIsOutside) {
+    Object& board = scene.Create("Board");
+    std::vector<std::string> left;
+    board.Add<TriggerArea>(Vec2{100, 100}).onExit.push_back([&](Object& body) { left.push_back(body.name()); });
+    Object& ladybird = scene.Create("Ladybird");
+    ladybird.Add<TriggerBody>(Vec2{40, 40});
+    Frames(1);
+    // Its edge still reaches the board at 65 beside it or above it, whichever way it is turned.
+    for (Vec3 at : {Vec3{65, 0, 0}, Vec3{0, 65, 0}})
+        for (float degrees : {0.f, 30.f, 45.f, -30.f, -45.f, 90.f}) {
+            ladybird.SetLocalPosition(at);
+            ladybird.SetLocalRotation(degrees);
+            Frames(1);
+        }
+    EXPECT_TRUE(left.empty());
+    ladybird.SetLocalPosition({0, 75, 0});
+    Frames(1);
+    EXPECT_THAT(left, ::testing::ElementsAre("Ladybird"));
+}
+
 }  // namespace
 }  // namespace engine::testing
