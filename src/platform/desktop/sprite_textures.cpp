@@ -19,6 +19,10 @@ constexpr std::uint64_t SIZE_IDLE_PAINTS = 120;
 constexpr int ASKS_BEFORE_MAKING = 3;
 // Within this many pixels the window-scale picture is used as it is.
 constexpr int SIZE_SLACK = 1;
+// A size that grows a picture past its own pixels, to more than this many, is stretched by the renderer and not
+// made: growing adds no detail that the renderer's own interpolation lacks, and a small picture stretched over a
+// large area (a backdrop of 4096 x 4096 pixels) would take 64 MiB, and as much again while it is scaled.
+constexpr long long MOST_GROWN_PIXELS = 1024LL * 1024;
 
 bool IsOpaque(SDL_Surface& surface) {
     if (SDL_HasColorKey(&surface)) return false;
@@ -119,6 +123,9 @@ std::optional<ScaledPicture> SpriteTextures::AtSize(std::string_view name, float
         exact->second.lastPaint = paint_;
         return ScaledPicture{exact->second.texture.get(), width, height, picture.opaque};
     }
+    if (width > picture.file->size.x && height > picture.file->size.y &&
+        static_cast<long long>(width) * height > MOST_GROWN_PIXELS)
+        return base;
     Asked& asked = picture.asked[size];
     asked.count = asked.lastPaint + 1 >= paint_ ? asked.count + 1 : 1;
     asked.lastPaint = paint_;
@@ -128,6 +135,11 @@ std::optional<ScaledPicture> SpriteTextures::AtSize(std::string_view name, float
     if (!made) return base;
     const auto& [at, added] = picture.exact.insert_or_assign(size, std::move(*made));
     return ScaledPicture{at->second.texture.get(), width, height, picture.opaque};
+}
+
+bool SpriteTextures::Opaque(std::string_view name) {
+    const Picture* picture = Load(name);
+    return picture && picture->opaque;
 }
 
 void SpriteTextures::EndPaint(std::uint64_t nowMs) {

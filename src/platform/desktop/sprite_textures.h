@@ -33,6 +33,8 @@ class SpriteTextures {
     /// The picture as it will cover `width` x `height` pixels: scaled to exactly that once it has been asked for
     /// at that size before, else the window-scale one for the renderer to stretch, as happens mid-tween.
     std::optional<ScaledPicture> AtSize(std::string_view name, float windowScale, int width, int height);
+    /// Whether no pixel of the picture lets anything show through; false for an unknown or broken one.
+    bool Opaque(std::string_view name);
     /// Called after each painted frame, at `nowMs` on a steady clock: lets go of what has not been drawn for a while.
     void EndPaint(std::uint64_t nowMs);
     /// Drops every texture, as after the renderer lost them.

@@ -16,6 +16,7 @@ struct PanelContent : testing::TempContent {
     PanelContent() {
         Picture("ui/panel.png", 60, 60, testing::Framed(60, 60, 12));
         File("art/slices.toml", "panel = [12, 12, 12, 12]\n");
+        Picture("backgrounds/cover.png", 64, 64, [](int, int) { return BLUE; });
     }
 };
 
@@ -142,6 +143,42 @@ TEST_F(Offscreen, PaintsAgainOnlyWhatChangedAndEndsAsIfItHadPaintedItAll) {
     EXPECT_EQ(differing, 0);
     canvas.Paint(second);
     EXPECT_EQ(canvas.painter().lastPaintedPixels(), 0) << "an unchanged list paints nothing";
+}
+
+TEST_F(Offscreen, WhatAnOpaquePictureOverTheWholeWindowHidesIsNeitherPaintedNorCountsAsAChange) {
+    engine::DrawCommand cover;
+    cover.image = "cover";
+    cover.size = {1152, 2048};
+    const auto frame = [&](engine::Color under, engine::Color coverTint) {
+        engine::DrawCommand tinted = cover;
+        tinted.color = coverTint;
+        return engine::DrawList{Fill({0, 0}, {300, 300}, under), tinted, Fill({0, 600}, {100, 100}, engine::WHITE)};
+    };
+    const auto samePixelsAsAWholePainting = [&](const engine::DrawList& list) {
+        OffscreenCanvas fresh(assets, 576, 1024);
+        fresh.Paint(list);
+        int differing = 0;
+        for (int y = 0; y < 1024; ++y)
+            for (int x = 0; x < 576; ++x)
+                differing += ToRgb(canvas.PixelAt(x, y)) != ToRgb(fresh.PixelAt(x, y));
+        return differing == 0;
+    };
+    canvas.Paint(frame(engine::Color::Rgb(RED), engine::WHITE));
+    EXPECT_EQ(At(288, 512), BLUE);
+    canvas.Paint(frame(engine::Color::Rgb(GREEN), engine::WHITE));
+    EXPECT_EQ(canvas.painter().lastPaintedPixels(), 0) << "a change under the cover paints nothing";
+    EXPECT_TRUE(samePixelsAsAWholePainting(frame(engine::Color::Rgb(GREEN), engine::WHITE)));
+    // A cover that lets the table through hides nothing: the change under it is painted, as is its fading.
+    const engine::Color seeThrough = engine::Color::Rgb(0xFFFFFF, 0.5f);
+    canvas.Paint(frame(engine::Color::Rgb(GREEN), seeThrough));
+    canvas.Paint(frame(engine::Color::Rgb(RED), seeThrough));
+    EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
+    EXPECT_TRUE(samePixelsAsAWholePainting(frame(engine::Color::Rgb(RED), seeThrough)));
+    // Once the cover goes, what lay under it shows.
+    const engine::DrawList uncovered{Fill({0, 0}, {300, 300}, engine::Color::Rgb(GREEN))};
+    canvas.Paint(uncovered);
+    EXPECT_EQ(At(288, 512), GREEN);
+    EXPECT_TRUE(samePixelsAsAWholePainting(uncovered));
 }
 
 TEST_F(Offscreen, ChangesFarApartArePaintedEachInItsOwnPart) {
