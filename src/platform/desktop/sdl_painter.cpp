@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
 
 #include "platform/desktop/nine_slice.h"
 
@@ -56,6 +57,26 @@ constexpr long long PERCENT = 100;
 constexpr int BOUNDS_MARGIN = 2;
 /// More separate changed parts than this are painted as the one rectangle around them all.
 constexpr std::size_t MOST_PARTS = 6;
+
+/// Whether two commands paint the same pixels: equal, or an upright plain sprite that moved by less than rounds
+/// its edges to other whole pixels. DrawSprite places such a sprite by its rounded edges alone, so an animation
+/// that creeps a fraction of a pixel a frame changes nothing on the target until an edge reaches the next pixel.
+bool SamePixels(const engine::DrawCommand& a, const engine::DrawCommand& b, const CanvasMapping& mapping) {
+    if (a == b) return true;
+    if (a.kind != engine::DrawCommand::Kind::Sprite || b.kind != engine::DrawCommand::Kind::Sprite ||
+        a.rotation != 0 || b.rotation != 0 || !a.border.IsZero() || !b.border.IsZero())
+        return false;
+    const auto allButCentre = [](const engine::DrawCommand& c) {
+        return std::tie(c.size, c.color, c.clipped, c.clip, c.image, c.flipX, c.text, c.font, c.outline,
+                        c.outlineWidth);
+    };
+    if (allButCentre(a) != allButCentre(b)) return false;
+    // The edges as DrawSprite rounds them, whether it copies the texture at its own size or stretches it.
+    const SDL_FRect from = Target(a, mapping), to = Target(b, mapping);
+    return std::round(from.x) == std::round(to.x) && std::round(from.y) == std::round(to.y) &&
+           std::round(from.x + from.w) == std::round(to.x + to.w) &&
+           std::round(from.y + from.h) == std::round(to.y + to.h);
+}
 
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect both{};
@@ -144,10 +165,11 @@ std::vector<SDL_Rect> SdlPainter::Changed(const engine::DrawList& list, std::siz
     std::size_t same = 0;
     const std::size_t beforeShown = painted_->shown;
     while (beforeShown + same < before.size() && shown + same < list.size() &&
-           before[beforeShown + same] == list[shown + same])
+           SamePixels(before[beforeShown + same], list[shown + same], mapping))
         ++same;
     std::size_t endBefore = before.size(), endNow = list.size();
-    while (endBefore > beforeShown + same && endNow > shown + same && before[endBefore - 1] == list[endNow - 1]) {
+    while (endBefore > beforeShown + same && endNow > shown + same &&
+           SamePixels(before[endBefore - 1], list[endNow - 1], mapping)) {
         --endBefore;
         --endNow;
     }
@@ -178,9 +200,9 @@ std::vector<SDL_Rect> SdlPainter::Changed(const engine::DrawList& list, std::siz
     const std::size_t fromBefore = beforeShown + same, fromNow = shown + same;
     const bool paired = endBefore - fromBefore == endNow - fromNow;
     for (std::size_t i = fromBefore; i < endBefore; ++i)
-        if (!paired || before[i] != list[fromNow + (i - fromBefore)]) add(before[i]);
+        if (!paired || !SamePixels(before[i], list[fromNow + (i - fromBefore)], mapping)) add(before[i]);
     for (std::size_t i = fromNow; i < endNow; ++i)
-        if (!paired || before[fromBefore + (i - fromNow)] != list[i]) add(list[i]);
+        if (!paired || !SamePixels(before[fromBefore + (i - fromNow)], list[i], mapping)) add(list[i]);
     return areas;
 }
 

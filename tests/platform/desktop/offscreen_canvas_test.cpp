@@ -181,6 +181,44 @@ TEST_F(Offscreen, WhatAnOpaquePictureOverTheWholeWindowHidesIsNeitherPaintedNorC
     EXPECT_TRUE(samePixelsAsAWholePainting(uncovered));
 }
 
+TEST_F(Offscreen, ASpriteThatCreepsLessThanAPixelPaintsNothingUntilAnEdgeReachesTheNextOne) {
+    engine::DrawCommand square;
+    square.image = "cover";
+    square.size = {100, 100};
+    const auto at = [&](float x, float rotation = 0) {
+        engine::DrawCommand moved = square;
+        moved.centre = {x, 0};
+        moved.rotation = rotation;
+        return engine::DrawList{Fill({0, 0}, {400, 400}, engine::Color::Rgb(RED)), moved};
+    };
+    const auto samePixelsAsAWholePainting = [&](const engine::DrawList& list) {
+        OffscreenCanvas fresh(assets, 576, 1024);
+        fresh.Paint(list);
+        int differing = 0;
+        for (int y = 0; y < 1024; ++y)
+            for (int x = 0; x < 576; ++x)
+                differing += ToRgb(canvas.PixelAt(x, y)) != ToRgb(fresh.PixelAt(x, y));
+        return differing == 0;
+    };
+    // Its left edge at 263 pixels; half a canvas unit a pixel.
+    canvas.Paint(at(0));
+    for (const float x : {0.4f, 0.8f}) {
+        canvas.Paint(at(x));
+        EXPECT_EQ(canvas.painter().lastPaintedPixels(), 0) << x;
+        EXPECT_TRUE(samePixelsAsAWholePainting(at(x))) << x;
+    }
+    // Each step is small, yet together they reach the next pixel, which is then painted.
+    canvas.Paint(at(1.2f));
+    EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
+    EXPECT_TRUE(samePixelsAsAWholePainting(at(1.2f)));
+    EXPECT_EQ(At(263, 512), RED);
+    // A turned sprite is not placed on whole pixels: any move of it is painted.
+    canvas.Paint(at(1.2f, 10));
+    canvas.Paint(at(1.4f, 10));
+    EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
+    EXPECT_TRUE(samePixelsAsAWholePainting(at(1.4f, 10)));
+}
+
 TEST_F(Offscreen, ChangesFarApartArePaintedEachInItsOwnPart) {
     const engine::DrawCommand middle = Panel({0, 0}, {400, 200});
     const auto corners = [&](engine::Color color) {
