@@ -87,9 +87,10 @@ std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int 
         if (!scaled) return std::nullopt;
     }
     TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, scaled ? scaled.get() : &source));
-    // A large picture's decoded pixels weigh several times its window-size texture, and another size of it is
-    // rare (a resize), so they go, to be read again then. A small one keeps them for the sizes of its tweens.
-    if (picture.file->large) picture.source.reset();
+    // The decoded pixels go once a texture is made: a large picture's weigh several times its window-size texture,
+    // and together the small ones' weigh as much as all their textures. Another size is made only of a sprite at
+    // rest, seldom, and reads the file again then; a tween's sizes are stretched from the texture made.
+    picture.source.reset();
     if (!texture) {
         engine::Log::Warning("cannot make a texture of {}: {}", picture.file->path.string(), SDL_GetError());
         return std::nullopt;

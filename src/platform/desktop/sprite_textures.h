@@ -1,6 +1,6 @@
 #pragma once
-/// The pictures of one renderer: each PNG is decoded once and scaled once to the size it is shown at, so that a
-/// frame only copies pixels. Large pictures are loaded when shown and let go when they have not been drawn for
+/// The pictures of one renderer: each PNG is decoded and scaled once for each size it rests at, and its decoded
+/// pixels let go, so that a frame only copies pixels. Large pictures are loaded when shown and let go when they have not been drawn for
 /// a while; small ones stay.
 #include <SDL.h>
 
@@ -54,7 +54,7 @@ class SpriteTextures {
     };
     struct Picture {
         const ImageFile* file = nullptr;
-        /// The decoded file; a large picture lets go of it once its textures are made.
+        /// The decoded file, from its reading until a texture of it is made.
         SurfaceHandle source;
         bool broken = false;
         bool opaque = false;
