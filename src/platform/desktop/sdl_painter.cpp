@@ -63,8 +63,8 @@ constexpr std::size_t MOST_PARTS = 6;
 /// that creeps a fraction of a pixel a frame changes nothing on the target until an edge reaches the next pixel.
 bool SamePixels(const engine::DrawCommand& a, const engine::DrawCommand& b, const CanvasMapping& mapping) {
     if (a == b) return true;
-    if (a.kind != engine::DrawCommand::Kind::Sprite || b.kind != engine::DrawCommand::Kind::Sprite ||
-        a.rotation != 0 || b.rotation != 0 || !a.border.IsZero() || !b.border.IsZero())
+    if (a.kind != engine::DrawCommand::Kind::Sprite || b.kind != engine::DrawCommand::Kind::Sprite || a.rotation != 0 ||
+        b.rotation != 0 || !a.border.IsZero() || !b.border.IsZero())
         return false;
     const auto allButCentre = [](const engine::DrawCommand& c) {
         return std::tie(c.size, c.color, c.clipped, c.clip, c.image, c.flipX, c.text, c.font, c.outline,
