@@ -15,6 +15,8 @@ constexpr double STUCK_SECONDS = 3;
 /// Tried-slot keys of the stock and of the bonus cards, apart from the grid's slot numbers.
 constexpr int STOCK_KEY = -1;
 constexpr int BONUS_KEY_BASE = 100'000;
+/// Taps on what covers the table (a story, a tutorial step) before the bot gives the attempt up.
+constexpr int MOST_COVER_TAPS = 40;
 
 }  // namespace
 
@@ -23,7 +25,10 @@ bool Bot::Press(engine::Object* object) {
     const auto* area = object->Get<engine::TapArea>();
     if (!area || !area->isActiveAndEnabled()) return false;
     const engine::Vec2 at = object->ToWorld(area->centre);
-    if (scene_.HitTest(at) != area) return false;
+    if (engine::TapArea* hit = scene_.HitTest(at); hit != area) {
+        if (hit && !cover_) cover_ = at;
+        return false;
+    }
     scene_.PointerDown(at);
     scene_.PointerUp(at);
     ++presses_;
@@ -48,6 +53,7 @@ bool Bot::BeforeFrame(double seconds) {
         pause_ = PAUSE_SECONDS;
         return true;
     };
+    cover_.reset();
     const int pile = cards[static_cast<std::size_t>(level->currentCard)].value;
     for (std::size_t i = 0; i < cards.size() && i < level->cardsLevel.size(); ++i) {
         const auto& slot = cards[i];
@@ -58,6 +64,15 @@ bool Bot::BeforeFrame(double seconds) {
     if (tryPress(STOCK_KEY, level->currentPackCardObj.TryGet())) return true;
     for (std::size_t i = 0; i < level->bonusCardsLevel.size(); ++i)
         if (tryPress(BONUS_KEY_BASE + static_cast<int>(i), level->bonusCardsLevel[i].TryGet())) return true;
+    // A story or a tutorial step over the table goes on with a tap, as a player would tap it away.
+    if (cover_ && coverTaps_ < MOST_COVER_TAPS) {
+        scene_.PointerDown(*cover_);
+        scene_.PointerUp(*cover_);
+        ++coverTaps_;
+        tried_.clear();
+        pause_ = PAUSE_SECONDS;
+        return true;
+    }
     stuck_ += seconds;
     return stuck_ < STUCK_SECONDS;
 }

@@ -1,7 +1,10 @@
 #pragma once
 /// Plays the level on screen by real taps, as a player without a plan would: an open card that fits the pile,
 /// else the stock, else a bonus card. It presses between frames and leaves the frames to its caller.
+#include <optional>
 #include <set>
+
+#include "engine/math.h"
 
 namespace engine {
 class Object;
@@ -30,6 +33,9 @@ class Bot {
     /// Slots tapped since the pile last changed, so that a tap the table refused is not repeated.
     std::set<int> tried_;
     int lastPile_ = -1;
+    /// Where a tap of the bot last landed on something over the table, and how often it tapped that away.
+    std::optional<engine::Vec2> cover_;
+    int coverTaps_ = 0;
 };
 
 }  // namespace bench

@@ -29,6 +29,8 @@ constexpr int SMOKE_FRAMES = 30;
 constexpr int FULLEST_LEVEL = 3;
 constexpr const char* SHOWCASE = "tools/playtest/levels/showcase";
 constexpr const char* SETTLE = "wait 1.5";
+/// The back key closes a window; a few presses close those that the end of an attempt stacked.
+constexpr int BACK_PRESSES = 4;
 
 using Clock = std::chrono::steady_clock;
 
@@ -120,6 +122,13 @@ Report Frame(const Arguments& arguments) {
     // The first deal reads and scales every card face it shows; a deal again finds them made.
     report.Add("first_deal_ms", deals.front(), "ms");
     if (deals.size() > 1) report.Add("deal_again_ms", Percentile({deals.begin() + 1, deals.end()}, 1), "ms");
+    // The bot may have left the table at its end, its windows open: the windows of the table open from a new deal.
+    session.Run(SETTLE);
+    for (int press = 0; press < BACK_PRESSES && OpenWindows(session.scene()) > 0; ++press) {
+        session.Run("back");
+        session.Run(SETTLE);
+    }
+    session.Run(deal);
     session.Run(SETTLE);
     TimeOpenings(session, painter, OpenedFrom::Table, report);
     report.Note(

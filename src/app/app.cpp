@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <string_view>
 
 #include "engine/localization/localization.h"
@@ -65,6 +66,12 @@ core::Settings LoadSettings(const Options& options, const std::filesystem::path&
 App::App(const Options& options, Mode mode, const std::filesystem::path& content, const engine::Assets& assets,
          engine::Audio& audio, platform::Pictures* pictures, const HttpWrapper& wrapHttp)
     : mode_(mode), settings_(LoadSettings(options, content)) {
+    // Every level is checked before the game starts; a faulty file stops it with the file, level and card. The
+    // files are read while the stores open and the store's key is derived, which takes as long; a fault in the
+    // data folder or the stores is still the one reported first.
+    const std::filesystem::path levels =
+        options.levels.empty() ? content / "levels" : std::filesystem::path(options.levels);
+    std::future<table::LevelBook> levelsRead = std::async(std::launch::async, table::LoadLevels, levels);
     data_ = std::make_unique<platform::DataFolder>(options.data);
     preferences_ = std::make_unique<platform::SqliteStore>(data_->File(platform::DataFolder::PLAIN_STORE_FILE));
     secure_ =
@@ -142,10 +149,7 @@ App::App(const Options& options, Mode mode, const std::filesystem::path& content
         engine::Localization::Instance().LoadFolder(texts);
         scene::LoadTermStore(texts);
     }
-    // Every level is checked before the game starts; a faulty file stops it with the file, level and card.
-    const std::filesystem::path levels =
-        options.levels.empty() ? content / "levels" : std::filesystem::path(options.levels);
-    table::LevelBook book = table::LoadLevels(levels);
+    table::LevelBook book = levelsRead.get();
     scene_ = std::make_unique<engine::Scene>(assets);
     scene_->SetAudio(audio);
     // The stories likewise, with their texts; without the list the game has no stories.

@@ -214,27 +214,30 @@ void Scene::RunStarts() {
     std::vector<std::shared_ptr<Component>> due;
     for (const auto& weak : std::exchange(startQueue_, {})) {
         auto component = weak.lock();
-        if (!component || component->started_ || component->gone_) continue;
-        if (!component->isActiveAndEnabled() || component->object().IsDestroying()) {
-            startQueue_.push_back(weak);  // starts when it is next enabled
+        // One that is not active and enabled now is queued again by Enable when it next is, so it waits nowhere.
+        if (!component || component->started_ || component->gone_ || !component->isActiveAndEnabled() ||
+            component->object().IsDestroying())
             continue;
-        }
         due.push_back(std::move(component));
     }
-    // What waits to be enabled again needs no order, and no walk of the tree each frame.
     if (due.empty()) return;
-    // Parents first: by the place of each object in the tree, then by the order of components on it.
-    std::unordered_map<const Object*, int> place;
-    int counter = 0;
-    std::vector<const Object*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
-        stack.push_back(it->get());
-    while (!stack.empty()) {
-        const Object* at = stack.back();
-        stack.pop_back();
-        place[at] = counter++;
-        for (auto it = at->children_.rbegin(); it != at->children_.rend(); ++it)
-            stack.push_back(it->get());
+    // Parents first: by the place of each object in the tree, then by the order of components on it. An
+    // object's place is the list of its and its ancestors' places among their siblings, from the root down;
+    // pre-order is the order of those lists, so only the objects that start are placed, not the whole tree.
+    std::unordered_map<const Object*, std::vector<std::size_t>> place;
+    for (const auto& component : due) {
+        const Object* object = &component->object();
+        auto [at, added] = place.try_emplace(object);
+        if (!added) continue;
+        std::vector<std::size_t>& path = at->second;
+        for (const Object* step = object; step; step = step->parent_) {
+            const auto& siblings = step->parent_ ? step->parent_->children_ : roots_;
+            const auto found =
+                std::find_if(siblings.begin(), siblings.end(),
+                             [step](const std::shared_ptr<Object>& sibling) { return sibling.get() == step; });
+            path.push_back(static_cast<std::size_t>(found - siblings.begin()));
+        }
+        std::reverse(path.begin(), path.end());
     }
     std::stable_sort(due.begin(), due.end(),
                      [&](const auto& a, const auto& b) { return place[&a->object()] < place[&b->object()]; });

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/static_reset.h"
 #include "engine_fixture.h"
 
@@ -173,6 +175,28 @@ TEST_F(Lifecycle, StartRunsParentsFirstWhateverOrderTheComponentsWereAddedIn) {
     events.clear();
     Frames(1);
     EXPECT_THAT(events, ElementsAre("parent.Start", "child.Start", "parent.Update", "child.Update"));
+}
+
+TEST_F(Lifecycle, StartsComeInTheTreesOrderAndOneSwitchedOffFirstStartsWhenSwitchedOnAgain) {
+    Object& first = scene.Create("First");
+    Object& second = scene.Create("Second");
+    Object& inner = first.AddChild("Inner");
+    second.Add<Recorder>(events, "second");
+    auto& waiting = second.AddChild("Waiting").Add<Recorder>(events, "waiting");
+    inner.Add<Recorder>(events, "inner");
+    first.Add<Recorder>(events, "first");
+    waiting.SetEnabled(false);
+    events.clear();
+    Frames(2);
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_THAT(std::vector(events.begin(), events.begin() + 3),
+                ElementsAre("first.Start", "inner.Start", "second.Start"));
+    EXPECT_THAT(events, ::testing::Not(::testing::Contains("waiting.Start")));
+    events.clear();
+    waiting.SetEnabled(true);
+    Frames(1);
+    EXPECT_THAT(events, ::testing::Contains("waiting.Start"));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "waiting.Start"), 1);
 }
 
 TEST_F(Lifecycle, WhatIsBeingDestroyedNeitherStartsNorUpdates) {

@@ -19,6 +19,8 @@ constexpr int REFERENCE_SIZE = 100;
 // Pictures of at least this many pixels count as large wherever they live.
 constexpr float LARGE_PIXELS = 512.f * 512.f;
 constexpr std::array LARGE_FOLDERS{"backgrounds", "pictures"};
+// Measured lines kept for each font before they are all forgotten; counters and timers make new ones all along.
+constexpr std::size_t MOST_KEPT_WIDTHS = 4096;
 
 bool InLargeFolder(const std::filesystem::path& relative) {
     return std::any_of(relative.begin(), relative.end(), [](const std::filesystem::path& part) {
@@ -116,12 +118,18 @@ std::optional<engine::SpriteInfo> BakedAssets::Sprite(std::string_view name) con
 }
 
 float BakedAssets::TextWidth(engine::Font font, float size, std::string_view utf8) const {
-    int width = 0;
-    for (const TextRun& run : fonts_.Runs(font, utf8)) {
-        int w = 0, h = 0;
-        if (TTF_SizeUTF8(&fonts_.Get(run.face, REFERENCE_SIZE), run.text.c_str(), &w, &h) == 0) width += w;
+    Widths& widths = widths_[font == engine::Font::Title ? 0 : 1];
+    auto found = widths.find(utf8);
+    if (found == widths.end()) {
+        if (widths.size() >= MOST_KEPT_WIDTHS) widths.clear();
+        int width = 0;
+        for (const TextRun& run : fonts_.Runs(font, utf8)) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(&fonts_.Get(run.face, REFERENCE_SIZE), run.text.c_str(), &w, &h) == 0) width += w;
+        }
+        found = widths.emplace(std::string(utf8), static_cast<float>(width)).first;
     }
-    return static_cast<float>(width) * size / REFERENCE_SIZE;
+    return found->second * size / REFERENCE_SIZE;
 }
 
 float BakedAssets::LineHeight(engine::Font font, float size) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/assets.h"
 #include "platform/desktop/font_library.h"
@@ -40,8 +41,19 @@ class BakedAssets : public engine::Assets {
     void IndexImages(const std::filesystem::path& art);
     void ReadSlices(const std::filesystem::path& file);
 
-    std::map<std::string, ImageFile, std::less<>> images_;
+    /// Heterogeneous lookup by a view, so that finding a picture each frame builds no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using ByName = std::unordered_map<std::string, ImageFile, NameHash, std::equal_to<>>;
+    /// Each line's width at the reference size, for each of the two fonts: wrapping and shrinking a text to its
+    /// box measures the same words many times, and a label that changes often measures them again.
+    using Widths = std::unordered_map<std::string, float, NameHash, std::equal_to<>>;
+
+    ByName images_;
     FontLibrary fonts_;
+    mutable Widths widths_[2];
 };
 
 }  // namespace platform::desktop

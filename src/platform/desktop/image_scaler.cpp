@@ -69,10 +69,13 @@ Taps MakeTaps(int from, int to, float firstBorder, float lastBorder) {
 }  // namespace
 
 SurfaceHandle ScaleImage(SDL_Surface& source, int width, int height, const engine::Border& border) {
-    // A picture already in the mixing format is read as it is, so that a large one is not copied first.
+    // A picture already in the mixing format, or in plain RGB bytes as a PNG without alpha is read, is read as it
+    // is, so that a large one is not copied first.
     SurfaceHandle converted;
     SDL_Surface* rgba = &source;
-    if (source.format->format != SDL_PIXELFORMAT_RGBA32) {
+    const bool plainRgb = source.format->format == SDL_PIXELFORMAT_RGB24;
+    const int bytesPerPixel = plainRgb ? ALPHA : CHANNELS;
+    if (!plainRgb && source.format->format != SDL_PIXELFORMAT_RGBA32) {
         converted.reset(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_RGBA32, 0));
         rgba = converted.get();
     }
@@ -101,9 +104,9 @@ SurfaceHandle ScaleImage(SDL_Surface& source, int width, int height, const engin
             float mixed[CHANNELS] = {};
             const auto i = static_cast<std::size_t>(x);
             for (int k = 0; k < across.count[i]; ++k) {
-                const std::uint8_t* pixel = line + (across.first[i] + k) * CHANNELS;
+                const std::uint8_t* pixel = line + (across.first[i] + k) * bytesPerPixel;
                 const float w = across.weights[static_cast<std::size_t>(across.offset[i] + k)];
-                const float alpha = pixel[ALPHA] / BYTE_MAX;
+                const float alpha = plainRgb ? 1.f : pixel[ALPHA] / BYTE_MAX;
                 for (int c = 0; c < ALPHA; ++c)
                     mixed[c] += w * alpha * pixel[c];
                 mixed[ALPHA] += w * alpha;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
 
 #include "platform/desktop/nine_slice.h"
 
@@ -56,6 +57,26 @@ constexpr long long PERCENT = 100;
 constexpr int BOUNDS_MARGIN = 2;
 /// More separate changed parts than this are painted as the one rectangle around them all.
 constexpr std::size_t MOST_PARTS = 6;
+
+/// Whether two commands paint the same pixels: equal, or an upright plain sprite that moved by less than rounds
+/// its edges to other whole pixels. DrawSprite places such a sprite by its rounded edges alone, so an animation
+/// that creeps a fraction of a pixel a frame changes nothing on the target until an edge reaches the next pixel.
+bool SamePixels(const engine::DrawCommand& a, const engine::DrawCommand& b, const CanvasMapping& mapping) {
+    if (a == b) return true;
+    if (a.kind != engine::DrawCommand::Kind::Sprite || b.kind != engine::DrawCommand::Kind::Sprite || a.rotation != 0 ||
+        b.rotation != 0 || !a.border.IsZero() || !b.border.IsZero())
+        return false;
+    const auto allButCentre = [](const engine::DrawCommand& c) {
+        return std::tie(c.size, c.color, c.clipped, c.clip, c.image, c.flipX, c.text, c.font, c.outline,
+                        c.outlineWidth);
+    };
+    if (allButCentre(a) != allButCentre(b)) return false;
+    // The edges as DrawSprite rounds them, whether it copies the texture at its own size or stretches it.
+    const SDL_FRect from = Target(a, mapping), to = Target(b, mapping);
+    return std::round(from.x) == std::round(to.x) && std::round(from.y) == std::round(to.y) &&
+           std::round(from.x + from.w) == std::round(to.x + to.w) &&
+           std::round(from.y + from.h) == std::round(to.y + to.h);
+}
 
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect both{};
@@ -119,15 +140,36 @@ SDL_Rect SdlPainter::Bounds(const engine::DrawCommand& command, const CanvasMapp
     return Reach({centre.x - reach, centre.y - reach, 2 * reach, 2 * reach}, false);
 }
 
-std::vector<SDL_Rect> SdlPainter::Changed(const engine::DrawList& list, const CanvasMapping& mapping) {
+std::size_t SdlPainter::FirstShown(const engine::DrawList& list, const CanvasMapping& mapping) {
+    const float width = static_cast<float>(mapping.pixelWidth()), height = static_cast<float>(mapping.pixelHeight());
+    for (std::size_t i = list.size(); i-- > 0;) {
+        const engine::DrawCommand& command = list[i];
+        if (command.kind != engine::DrawCommand::Kind::Sprite || command.rotation != 0 || command.clipped ||
+            command.color.a < 1 || !command.border.IsZero())
+            continue;
+        // The edges as DrawSprite rounds them, whether it copies the texture at its own size or stretches it.
+        const SDL_FRect target = Target(command, mapping);
+        const float left = std::round(target.x), top = std::round(target.y);
+        const float right = std::min(left + static_cast<float>(std::lround(target.w)), std::round(target.x + target.w));
+        const float bottom = std::min(top + static_cast<float>(std::lround(target.h)), std::round(target.y + target.h));
+        if (left <= 0 && top <= 0 && right >= width && bottom >= height && sprites_.Opaque(command.image)) return i;
+    }
+    return 0;
+}
+
+std::vector<SDL_Rect> SdlPainter::Changed(const engine::DrawList& list, std::size_t shown,
+                                          const CanvasMapping& mapping) {
     const engine::DrawList& before = painted_->list;
     // What lies before the first difference and after the last one is the same; between them, commands are
-    // compared one for one where as many went as came, else all of them count.
+    // compared one for one where as many went as came, else all of them count. Only what shows is compared.
     std::size_t same = 0;
-    while (same < before.size() && same < list.size() && before[same] == list[same])
+    const std::size_t beforeShown = painted_->shown;
+    while (beforeShown + same < before.size() && shown + same < list.size() &&
+           SamePixels(before[beforeShown + same], list[shown + same], mapping))
         ++same;
     std::size_t endBefore = before.size(), endNow = list.size();
-    while (endBefore > same && endNow > same && before[endBefore - 1] == list[endNow - 1]) {
+    while (endBefore > beforeShown + same && endNow > shown + same &&
+           SamePixels(before[endBefore - 1], list[endNow - 1], mapping)) {
         --endBefore;
         --endNow;
     }
@@ -155,23 +197,25 @@ std::vector<SDL_Rect> SdlPainter::Changed(const engine::DrawList& list, const Ca
             areas = {all};
         }
     };
-    const bool paired = endBefore - same == endNow - same;
-    for (std::size_t i = same; i < endBefore; ++i)
-        if (!paired || before[i] != list[same + (i - same)]) add(before[i]);
-    for (std::size_t i = same; i < endNow; ++i)
-        if (!paired || before[same + (i - same)] != list[i]) add(list[i]);
+    const std::size_t fromBefore = beforeShown + same, fromNow = shown + same;
+    const bool paired = endBefore - fromBefore == endNow - fromNow;
+    for (std::size_t i = fromBefore; i < endBefore; ++i)
+        if (!paired || !SamePixels(before[i], list[fromNow + (i - fromBefore)], mapping)) add(before[i]);
+    for (std::size_t i = fromNow; i < endNow; ++i)
+        if (!paired || !SamePixels(before[fromBefore + (i - fromNow)], list[i], mapping)) add(list[i]);
     return areas;
 }
 
-void SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mapping) {
+bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mapping) {
     const long long pixels = static_cast<long long>(mapping.pixelWidth()) * mapping.pixelHeight();
     const bool sameTarget = painted_ && painted_->width == mapping.pixelWidth() &&
                             painted_->height == mapping.pixelHeight() && painted_->scale == mapping.scale() &&
                             painted_->origin == mapping.ToPixel({});
+    const std::size_t shown = FirstShown(list, mapping);
     std::vector<SDL_Rect> areas;
     bool partial = false;
     if (keepsPixels_ && sameTarget) {
-        areas = Changed(list, mapping);
+        areas = Changed(list, shown, mapping);
         long long changed = 0;
         for (const SDL_Rect& area : areas)
             changed += static_cast<long long>(area.w) * area.h;
@@ -180,13 +224,25 @@ void SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
     }
     if (!partial) lastPaintedPixels_ = pixels;
     // An unchanged list paints nothing, yet keeps its textures in use as a painting would.
-    PaintPass(list, mapping, partial ? &areas : nullptr);
+    PaintPass(list, shown, mapping, partial ? &areas : nullptr);
     sprites_.EndPaint(SDL_GetTicks64());
     texts_.EndPaint();
-    painted_ = Painted{list, mapping.pixelWidth(), mapping.pixelHeight(), mapping.scale(), mapping.ToPixel({})};
+    if (painted_) {
+        // The list is kept by copying into the one kept before, whose strings then need no new allocations.
+        painted_->list.assign(list.begin(), list.end());
+        painted_->shown = shown;
+        painted_->width = mapping.pixelWidth();
+        painted_->height = mapping.pixelHeight();
+        painted_->scale = mapping.scale();
+        painted_->origin = mapping.ToPixel({});
+    } else {
+        painted_ =
+            Painted{list, shown, mapping.pixelWidth(), mapping.pixelHeight(), mapping.scale(), mapping.ToPixel({})};
+    }
+    return !partial || !areas.empty();
 }
 
-void SdlPainter::PaintPass(const engine::DrawList& list, const CanvasMapping& mapping,
+void SdlPainter::PaintPass(const engine::DrawList& list, std::size_t shown, const CanvasMapping& mapping,
                            const std::vector<SDL_Rect>* areas) {
     SDL_RenderSetClipRect(&renderer_, nullptr);
     clipping_ = false;
@@ -198,16 +254,20 @@ void SdlPainter::PaintPass(const engine::DrawList& list, const CanvasMapping& ma
         for (const SDL_Rect& area : *areas)
             SDL_RenderFillRect(&renderer_, &area);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-    for (const engine::DrawCommand& command : list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const engine::DrawCommand& command = list[i];
         if (command.color.a <= 0 && !(command.kind == engine::DrawCommand::Kind::Text && command.outline.a > 0))
             continue;
         targets_.clear();
-        if (!areas) {
-            targets_.emplace_back();
-        } else if (!areas->empty()) {
-            const SDL_Rect bounds = Bounds(command, mapping);
-            for (const SDL_Rect& area : *areas)
-                if (SDL_HasIntersection(&bounds, &area)) targets_.emplace_back(area);
+        // What the covering picture hides is not painted, yet keeps its textures in use as an unchanged command.
+        if (i >= shown) {
+            if (!areas) {
+                targets_.emplace_back();
+            } else if (!areas->empty()) {
+                const SDL_Rect bounds = Bounds(command, mapping);
+                for (const SDL_Rect& area : *areas)
+                    if (SDL_HasIntersection(&bounds, &area)) targets_.emplace_back(area);
+            }
         }
         switch (command.kind) {
             case engine::DrawCommand::Kind::Sprite:

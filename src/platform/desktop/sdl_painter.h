@@ -23,8 +23,10 @@ class SdlPainter {
     SdlPainter(SDL_Renderer& renderer, const BakedAssets& assets);
 
     /// Paints the list; presenting is the caller's. On a target that keeps its pixels (the software renderer's),
-    /// only the part where the list differs from the one painted last is cleared and painted again.
-    void Paint(const engine::DrawList& list, const CanvasMapping& mapping);
+    /// only the part where the list differs from the one painted last is cleared and painted again. What lies
+    /// under an opaque picture that covers the whole target is not painted, nor does a change there count.
+    /// False when no pixel was painted again.
+    bool Paint(const engine::DrawList& list, const CanvasMapping& mapping);
     /// The next painting clears and paints the whole target, as after it was resized or uncovered.
     void RepaintAll() { painted_.reset(); }
     /// Forgets every texture, as after the renderer lost them.
@@ -39,16 +41,21 @@ class SdlPainter {
     /// The last painting, for the next one to compare with.
     struct Painted {
         engine::DrawList list;
+        /// The first command that shows; those before it lie under a picture that covers everything.
+        std::size_t shown = 0;
         int width = 0, height = 0;
         float scale = 0;
         engine::Vec2 origin;
     };
     /// The separate parts where `list` differs from what was painted last; none when nothing differs.
-    std::vector<SDL_Rect> Changed(const engine::DrawList& list, const CanvasMapping& mapping);
+    std::vector<SDL_Rect> Changed(const engine::DrawList& list, std::size_t shown, const CanvasMapping& mapping);
+    /// The last command of the list that covers the whole target with opaque pixels, or 0.
+    std::size_t FirstShown(const engine::DrawList& list, const CanvasMapping& mapping);
     /// The pixels that a command may touch.
     SDL_Rect Bounds(const engine::DrawCommand& command, const CanvasMapping& mapping);
     /// Paints the list into the given parts of the target, or over all of it when `areas` is null.
-    void PaintPass(const engine::DrawList& list, const CanvasMapping& mapping, const std::vector<SDL_Rect>* areas);
+    void PaintPass(const engine::DrawList& list, std::size_t shown, const CanvasMapping& mapping,
+                   const std::vector<SDL_Rect>* areas);
     void Clip(const engine::DrawCommand& command, const CanvasMapping& mapping, const std::optional<SDL_Rect>& area);
     /// Each draws the command into its parts; with none, it only keeps its textures in use, as a drawing would.
     void DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping);

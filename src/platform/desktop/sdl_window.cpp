@@ -141,7 +141,8 @@ bool DesktopWindow::Present(const engine::Scene& scene) {
     // A resized or uncovered window has lost what was painted on it.
     if (needsPaint_) painter_->RepaintAll();
     needsPaint_ = false;
-    painter_->Paint(scene.drawList(), mapping_);
+    // A change hidden under a picture that covers the window paints nothing, and nothing needs presenting.
+    if (!painter_->Paint(scene.drawList(), mapping_)) return false;
     SDL_RenderPresent(renderer_.get());
     return true;
 }

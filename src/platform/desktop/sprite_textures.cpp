@@ -19,6 +19,10 @@ constexpr std::uint64_t SIZE_IDLE_PAINTS = 120;
 constexpr int ASKS_BEFORE_MAKING = 3;
 // Within this many pixels the window-scale picture is used as it is.
 constexpr int SIZE_SLACK = 1;
+// A size that grows a picture past its own pixels, to more than this many, is stretched by the renderer and not
+// made: growing adds no detail that the renderer's own interpolation lacks, and a small picture stretched over a
+// large area (a backdrop of 4096 x 4096 pixels) would take 64 MiB, and as much again while it is scaled.
+constexpr long long MOST_GROWN_PIXELS = 1024LL * 1024;
 
 bool IsOpaque(SDL_Surface& surface) {
     if (SDL_HasColorKey(&surface)) return false;
@@ -83,9 +87,10 @@ std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int 
         if (!scaled) return std::nullopt;
     }
     TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, scaled ? scaled.get() : &source));
-    // A large picture's decoded pixels weigh several times its window-size texture, and another size of it is
-    // rare (a resize), so they go, to be read again then. A small one keeps them for the sizes of its tweens.
-    if (picture.file->large) picture.source.reset();
+    // The decoded pixels go once a texture is made: a large picture's weigh several times its window-size texture,
+    // and together the small ones' weigh as much as all their textures. Another size is made only of a sprite at
+    // rest, seldom, and reads the file again then; a tween's sizes are stretched from the texture made.
+    picture.source.reset();
     if (!texture) {
         engine::Log::Warning("cannot make a texture of {}: {}", picture.file->path.string(), SDL_GetError());
         return std::nullopt;
@@ -119,6 +124,9 @@ std::optional<ScaledPicture> SpriteTextures::AtSize(std::string_view name, float
         exact->second.lastPaint = paint_;
         return ScaledPicture{exact->second.texture.get(), width, height, picture.opaque};
     }
+    if (width > picture.file->size.x && height > picture.file->size.y &&
+        static_cast<long long>(width) * height > MOST_GROWN_PIXELS)
+        return base;
     Asked& asked = picture.asked[size];
     asked.count = asked.lastPaint + 1 >= paint_ ? asked.count + 1 : 1;
     asked.lastPaint = paint_;
@@ -128,6 +136,11 @@ std::optional<ScaledPicture> SpriteTextures::AtSize(std::string_view name, float
     if (!made) return base;
     const auto& [at, added] = picture.exact.insert_or_assign(size, std::move(*made));
     return ScaledPicture{at->second.texture.get(), width, height, picture.opaque};
+}
+
+bool SpriteTextures::Opaque(std::string_view name) {
+    const Picture* picture = Load(name);
+    return picture && picture->opaque;
 }
 
 void SpriteTextures::EndPaint(std::uint64_t nowMs) {

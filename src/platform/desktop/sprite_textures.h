@@ -1,6 +1,6 @@
 #pragma once
-/// The pictures of one renderer: each PNG is decoded once and scaled once to the size it is shown at, so that a
-/// frame only copies pixels. Large pictures are loaded when shown and let go when they have not been drawn for
+/// The pictures of one renderer: each PNG is decoded and scaled once for each size it rests at, and its decoded
+/// pixels let go, so that a frame only copies pixels. Large pictures are loaded when shown and let go when they have not been drawn for
 /// a while; small ones stay.
 #include <SDL.h>
 
@@ -33,6 +33,8 @@ class SpriteTextures {
     /// The picture as it will cover `width` x `height` pixels: scaled to exactly that once it has been asked for
     /// at that size before, else the window-scale one for the renderer to stretch, as happens mid-tween.
     std::optional<ScaledPicture> AtSize(std::string_view name, float windowScale, int width, int height);
+    /// Whether no pixel of the picture lets anything show through; false for an unknown or broken one.
+    bool Opaque(std::string_view name);
     /// Called after each painted frame, at `nowMs` on a steady clock: lets go of what has not been drawn for a while.
     void EndPaint(std::uint64_t nowMs);
     /// Drops every texture, as after the renderer lost them.
@@ -52,7 +54,7 @@ class SpriteTextures {
     };
     struct Picture {
         const ImageFile* file = nullptr;
-        /// The decoded file; a large picture lets go of it once its textures are made.
+        /// The decoded file, from its reading until a texture of it is made.
         SurfaceHandle source;
         bool broken = false;
         bool opaque = false;

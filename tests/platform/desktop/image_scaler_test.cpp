@@ -42,6 +42,17 @@ TEST(ImageScaler, ShrinksAPictureToTheSamePixelsWhateverItsPixelOrder) {
     EXPECT_EQ(At(*fromRgba, 10, 51), BLUE);
     EXPECT_EQ(At(*fromRgba, 10, 99), BLUE);
     EXPECT_NE(At(*fromRgba, 10, 49), RED) << "the rows across the line are mixed";
+    // Across as well as down, every column and row its own colour.
+    const SurfaceHandle shaded = Painted(90, 30, [](int x, int y) {
+        return 0xFF000000u | static_cast<std::uint32_t>(255 - x) << 16 | static_cast<std::uint32_t>(y * 8) << 8 |
+               static_cast<std::uint32_t>(x * 2);
+    });
+    const SurfaceHandle shadedRgb(SDL_ConvertSurfaceFormat(shaded.get(), SDL_PIXELFORMAT_RGB24, 0));
+    const SurfaceHandle shadedFromRgba = ScaleImage(*shaded, 37, 11), shadedFromRgb = ScaleImage(*shadedRgb, 37, 11);
+    ASSERT_TRUE(shadedFromRgba && shadedFromRgb);
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 37; ++x)
+            ASSERT_EQ(At(*shadedFromRgba, x, y), At(*shadedFromRgb, x, y)) << x << ", " << y;
 }
 
 TEST(ImageScaler, KeepsEachNineSliceBorderToItsOwnColours) {

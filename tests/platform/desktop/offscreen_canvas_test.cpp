@@ -16,6 +16,7 @@ struct PanelContent : testing::TempContent {
     PanelContent() {
         Picture("ui/panel.png", 60, 60, testing::Framed(60, 60, 12));
         File("art/slices.toml", "panel = [12, 12, 12, 12]\n");
+        Picture("backgrounds/cover.png", 64, 64, [](int, int) { return BLUE; });
     }
 };
 
@@ -142,6 +143,80 @@ TEST_F(Offscreen, PaintsAgainOnlyWhatChangedAndEndsAsIfItHadPaintedItAll) {
     EXPECT_EQ(differing, 0);
     canvas.Paint(second);
     EXPECT_EQ(canvas.painter().lastPaintedPixels(), 0) << "an unchanged list paints nothing";
+}
+
+TEST_F(Offscreen, WhatAnOpaquePictureOverTheWholeWindowHidesIsNeitherPaintedNorCountsAsAChange) {
+    engine::DrawCommand cover;
+    cover.image = "cover";
+    cover.size = {1152, 2048};
+    const auto frame = [&](engine::Color under, engine::Color coverTint) {
+        engine::DrawCommand tinted = cover;
+        tinted.color = coverTint;
+        return engine::DrawList{Fill({0, 0}, {300, 300}, under), tinted, Fill({0, 600}, {100, 100}, engine::WHITE)};
+    };
+    const auto samePixelsAsAWholePainting = [&](const engine::DrawList& list) {
+        OffscreenCanvas fresh(assets, 576, 1024);
+        fresh.Paint(list);
+        int differing = 0;
+        for (int y = 0; y < 1024; ++y)
+            for (int x = 0; x < 576; ++x)
+                differing += ToRgb(canvas.PixelAt(x, y)) != ToRgb(fresh.PixelAt(x, y));
+        return differing == 0;
+    };
+    canvas.Paint(frame(engine::Color::Rgb(RED), engine::WHITE));
+    EXPECT_EQ(At(288, 512), BLUE);
+    canvas.Paint(frame(engine::Color::Rgb(GREEN), engine::WHITE));
+    EXPECT_EQ(canvas.painter().lastPaintedPixels(), 0) << "a change under the cover paints nothing";
+    EXPECT_TRUE(samePixelsAsAWholePainting(frame(engine::Color::Rgb(GREEN), engine::WHITE)));
+    // A cover that lets the table through hides nothing: the change under it is painted, as is its fading.
+    const engine::Color seeThrough = engine::Color::Rgb(0xFFFFFF, 0.5f);
+    canvas.Paint(frame(engine::Color::Rgb(GREEN), seeThrough));
+    canvas.Paint(frame(engine::Color::Rgb(RED), seeThrough));
+    EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
+    EXPECT_TRUE(samePixelsAsAWholePainting(frame(engine::Color::Rgb(RED), seeThrough)));
+    // Once the cover goes, what lay under it shows.
+    const engine::DrawList uncovered{Fill({0, 0}, {300, 300}, engine::Color::Rgb(GREEN))};
+    canvas.Paint(uncovered);
+    EXPECT_EQ(At(288, 512), GREEN);
+    EXPECT_TRUE(samePixelsAsAWholePainting(uncovered));
+}
+
+TEST_F(Offscreen, ASpriteThatCreepsLessThanAPixelPaintsNothingUntilAnEdgeReachesTheNextOne) {
+    engine::DrawCommand square;
+    square.image = "cover";
+    square.size = {100, 100};
+    const auto at = [&](float x, float rotation = 0) {
+        engine::DrawCommand moved = square;
+        moved.centre = {x, 0};
+        moved.rotation = rotation;
+        return engine::DrawList{Fill({0, 0}, {400, 400}, engine::Color::Rgb(RED)), moved};
+    };
+    const auto samePixelsAsAWholePainting = [&](const engine::DrawList& list) {
+        OffscreenCanvas fresh(assets, 576, 1024);
+        fresh.Paint(list);
+        int differing = 0;
+        for (int y = 0; y < 1024; ++y)
+            for (int x = 0; x < 576; ++x)
+                differing += ToRgb(canvas.PixelAt(x, y)) != ToRgb(fresh.PixelAt(x, y));
+        return differing == 0;
+    };
+    // Its left edge at 263 pixels; half a canvas unit a pixel.
+    canvas.Paint(at(0));
+    for (const float x : {0.4f, 0.8f}) {
+        canvas.Paint(at(x));
+        EXPECT_EQ(canvas.painter().lastPaintedPixels(), 0) << x;
+        EXPECT_TRUE(samePixelsAsAWholePainting(at(x))) << x;
+    }
+    // Each step is small, yet together they reach the next pixel, which is then painted.
+    canvas.Paint(at(1.2f));
+    EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
+    EXPECT_TRUE(samePixelsAsAWholePainting(at(1.2f)));
+    EXPECT_EQ(At(263, 512), RED);
+    // A turned sprite is not placed on whole pixels: any move of it is painted.
+    canvas.Paint(at(1.2f, 10));
+    canvas.Paint(at(1.4f, 10));
+    EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
+    EXPECT_TRUE(samePixelsAsAWholePainting(at(1.4f, 10)));
 }
 
 TEST_F(Offscreen, ChangesFarApartArePaintedEachInItsOwnPart) {

@@ -69,5 +69,13 @@ TEST_F(Textures, ASizeIsScaledOnceWhenItStaysAndLeftToTheRendererInATween) {
     EXPECT_FALSE(textures.AtWindowScale("nothing", 1));
 }
 
+TEST_F(Textures, APictureStretchedFarPastItsOwnPixelsIsLeftToTheRenderer) {
+    // A backdrop of a few pixels laid over 2048 x 2048: a texture of that size would add nothing but 16 MiB.
+    for (int paint = 0; paint < 5; ++paint) {
+        EXPECT_EQ(textures.AtSize("dot", 0.5f, 2048, 2048)->width, 4) << paint;
+        textures.EndPaint(0);
+    }
+}
+
 }  // namespace
 }  // namespace platform::desktop
