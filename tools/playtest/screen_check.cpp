@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "app/content_root.h"
+#include "engine/scene.h"
 #include "engine/widgets/drawing/label.h"
 #include "engine/widgets/drawing/picture.h"
 #include "engine/widgets/drawing/sprite.h"
@@ -15,6 +17,8 @@ namespace {
 
 /// Text may shrink to fit its box, but not below this many canvas units: about nine pixels on a 360 x 640 phone.
 constexpr float READABLE_FONT_SIZE = 28;
+/// A text this close to the screen's side reads as cut off.
+constexpr float SCREEN_MARGIN = 12;
 /// Room for rounding in the layout's sums.
 constexpr float FIT_SLACK = 1;
 
@@ -35,6 +39,31 @@ bool BreaksAWord(const engine::Label& label, const engine::TextLayout& layout) {
     return pieces > Words(label.ShownText()).size();
 }
 
+/// Where the drawn lines reach left and right, in canvas units: the box holds them as the alignment says.
+std::pair<float, float> DrawnSpan(const engine::Label& label, const engine::TextLayout& layout) {
+    const engine::Rect box = label.Bounds();
+    const float width = layout.Width();
+    const float left = label.alignment == engine::Alignment::Centre ? box.Centre().x - width / 2
+                       : label.alignment == engine::Alignment::Left ? box.x
+                                                                    : box.x + box.width - width;
+    const engine::Vec2 a = label.object().ToWorld({left, 0});
+    const engine::Vec2 b = label.object().ToWorld({left + width, 0});
+    return {std::min(a.x, b.x), std::max(a.x, b.x)};
+}
+
+/// A text that starts on the screen and runs to its left or right edge: the canvas's width is all that the
+/// narrowest phone shows.
+void CheckEdges(const engine::Label& label, const engine::TextLayout& layout, const std::string& path,
+                std::vector<std::string>& faults) {
+    const float half = engine::CANVAS_SIZE.x / 2 - SCREEN_MARGIN;
+    const engine::Vec2 centre = label.object().ToWorld(label.Bounds().Centre());
+    if (std::abs(centre.x) > half || std::abs(centre.y) > engine::CANVAS_SIZE.y / 2) return;
+    const auto [left, right] = DrawnSpan(label, layout);
+    if (left < -half - FIT_SLACK || right > half + FIT_SLACK)
+        faults.push_back(fmt::format("{}: \"{}\" runs to the side of the screen, from {:.0f} to {:.0f}", path,
+                                     label.ShownText(), left, right));
+}
+
 void CheckLabel(const engine::Label& label, const std::string& path, const std::map<std::string, std::string>& texts,
                 std::vector<std::string>& faults) {
     if (!label.key.empty() && !texts.contains(label.key))
@@ -52,6 +81,7 @@ void CheckLabel(const engine::Label& label, const std::string& path, const std::
                                      label.fontSize, layout.fontSize));
     if (BreaksAWord(label, layout))
         faults.push_back(fmt::format("{}: \"{}\" breaks a word to fit", path, label.ShownText()));
+    CheckEdges(label, layout, path, faults);
 }
 
 void CheckPicture(const std::string& name, const std::string& path, const engine::Assets& assets,
