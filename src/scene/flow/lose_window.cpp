@@ -24,7 +24,7 @@ constexpr float GOAL_Y = 40;
 constexpr float TEXT_SIZE = 40;
 constexpr float BEST_Y = -80;
 constexpr float RETRY_Y = -300;
-constexpr engine::Vec2 BUTTON_SIZE{380, 152};
+constexpr engine::Vec2 BUTTON_SIZE{520, 152};
 constexpr float PROMOTION_Y = -190;
 
 constexpr engine::Vec2 CONTINUE_SIZE{1000, 1400};
