@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/desktop/running_program.h"
 #include "platform/device.h"
 #include "server/config/server_config.h"
 #include "server/fronts/network_server.h"
@@ -54,7 +55,7 @@ int Run(int argc, char** argv) {
     keyOption->needs(certificateOption);
     CLI11_PARSE(cli, argc, argv);
 
-    const std::filesystem::path content = ContentRoot(std::filesystem::absolute(argv[0]));
+    const std::filesystem::path content = ContentRoot(platform::desktop::RunningProgram(argv[0]));
     const server::ServerConfig config = server::LoadServerConfig(content / "server.toml", settings);
     std::filesystem::create_directories(data);
     const sigset_t ending = EndingSignals();

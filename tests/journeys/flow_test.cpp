@@ -1,13 +1,17 @@
 // The level flow by real taps against the stand-in server: magic cards chosen on the start window, a booster
-// bought, a win counted and Next, and the map dealing the next level with the chosen cards on Play; and a win that
-// outlives the end of the process right after its window opens.
+// bought, a win counted and Next, and the map dealing the next level with the chosen cards on Play; a booster tapped
+// short of gold, the shop it opens and the gold bought there; a count that ends at one score whenever it is tapped; a
+// win that outlives the end of the process right after its window opens; and a star of the bar held under a finger.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "core/events/event_manager.h"
 #include "core/events/window_closed_event.h"
@@ -15,7 +19,12 @@
 #include "engine/localization/localization.h"
 #include "engine/localization/localization_store.h"
 #include "engine/scene.h"
+#include "engine/tap_area.h"
+#include "engine/widgets/animation/tweener.h"
 #include "engine/widgets/drawing/label.h"
+#include "flow/boosters/booster.h"
+#include "flow/magic/magic_card_level.h"
+#include "journeys/on_screen.h"
 #include "table/level.h"
 #include "tools/playtest/driver.h"
 
@@ -101,6 +110,29 @@ class FlowJourney : public ::testing::Test {
         ASSERT_TRUE(Shown("WinnerLevelWindow(Clone)"));
     }
 
+    /// The counts that the level screen shows, by the player's field they stand for ("gold", "extra5_joker/0",
+    /// "magic_cards/2"): a count badge says its number, a price badge in its place says none is owned, and a button
+    /// that shows neither (an active magic card, under its mark) says nothing.
+    std::map<std::string, int> ShownCounts() {
+        const auto visible = [](const engine::Object* object) { return object && object->activeInHierarchy(); };
+        std::map<std::string, int> shown{{"gold", std::stoi(Text("MoneyLabel"))}};
+        const auto note = [&](const std::string& field, const engine::Label* count, const engine::Object* price) {
+            if (count && visible(&count->object())) {
+                shown[field] = std::stoi(count->text);
+            } else if (visible(price)) {
+                shown[field] = 0;
+            }
+        };
+        for (const auto* booster : driver_->app().scene().FindAllOfType<flow::Booster>())
+            if (!booster->IsRemover())
+                note(fmt::format("extra5_joker/{}", booster->nameInPP == flow::Booster::EXTRA5 ? 0 : 1),
+                     booster->sumCards.TryGet(), booster->goldSprite ? &booster->goldSprite->object() : nullptr);
+        for (const auto* magic : driver_->app().scene().FindAllOfType<flow::MagicCardLevel>())
+            note(fmt::format("magic_cards/{}", magic->index), magic->number.TryGet(),
+                 magic->cost ? &magic->cost->object() : nullptr);
+        return shown;
+    }
+
     /// Every label of the open window fits its box and shows no raw term.
     void ExpectTextsFit(std::string_view window) {
         engine::Object* root = driver_->app().scene().Find(window);
@@ -161,15 +193,80 @@ TEST_F(FlowJourney, MagicCardsChosenABoosterBoughtAWinCountedAndNextAllAgreeWith
     EXPECT_EQ(Text("MoneyLabel"), std::to_string(player["gold"].get<int>()));
     EXPECT_EQ(player["stars"][6], 3);
     EXPECT_EQ(player["stars"][7], 3);
+    const std::map<std::string, int> shown = ShownCounts();
+    EXPECT_GE(shown.size(), 4U) << "the gold, the two stocked boosters and the magic cards not in play";
     // The next run's login brings the server's gold, magic cards and stars: the same as shown.
     driver_.reset();
     Start(false);
     const json again = Player();
+    for (const auto& [field, count] : shown)
+        EXPECT_EQ(count, again[json::json_pointer("/" + field)]) << field << " as shown and as the server has it";
     EXPECT_EQ(again["gold"], player["gold"]);
     EXPECT_EQ(again["magic_cards"], player["magic_cards"]);
     EXPECT_EQ(again["extra5_joker"], player["extra5_joker"]);
     EXPECT_EQ(again["stars"][6], 3);
     EXPECT_EQ(again["stars"][7], 3);
+}
+
+TEST_F(FlowJourney, ABoosterTappedShortOfGoldOpensTheShopWhoseGoldThenBuysIt) {
+    Start(false);
+    Run("level 3");
+    Run("wait 1.5");
+    // Spent down below one booster's price.
+    for (int tap = 0; tap < 10 && Player()["gold"].get<int>() >= BOOSTER_PRICE; ++tap) {
+        Run("tap CardsBooster");
+        Run("wait 1");
+    }
+    const int stock = Run("table")["countPackCard"];
+    const int gold = Player()["gold"];
+    ASSERT_LT(gold, BOOSTER_PRICE);
+    Run("tap CardsBooster");
+    Run("wait 1");
+    ASSERT_TRUE(Shown("ShopGoldWindow(Clone)"));
+    EXPECT_EQ(Run("table")["countPackCard"], stock) << "nothing added for lack of gold";
+    EXPECT_EQ(Player()["gold"], gold);
+    // The 20 gold lot, paid on the test store's dialog; the credit closes the shop over the level.
+    Run("tap BuyButton5");
+    Run("tap PayButton");
+    Run("wait 2");
+    EXPECT_FALSE(Shown("ShopGoldWindow(Clone)"));
+    EXPECT_TRUE(Shown("LevelWindow"));
+    ASSERT_EQ(Player()["gold"], gold + 20);
+    Run("tap CardsBooster");
+    Run("wait 1");
+    EXPECT_EQ(Run("table")["countPackCard"], stock + 5);
+    const int left = Player()["gold"];
+    EXPECT_EQ(left, gold + 20 - BOOSTER_PRICE);
+    EXPECT_EQ(Text("MoneyLabel"), std::to_string(left));
+    driver_.reset();
+    Start(false);
+    EXPECT_EQ(Player()["gold"], left) << "the server's balance";
+}
+
+TEST_F(FlowJourney, TheCountEndsAtTheSameScoreWhetherAndWheneverItIsTapped) {
+    Start(true);
+    std::vector<int> scores;
+    // No tap, then a tap at moments through the count, from the stock step's first wait to just before it closes.
+    for (const double tapAt : {-1.0, 0.2, 0.6, 1.0, 1.8}) {
+        SCOPED_TRACE(tapAt);
+        Run("level 3");
+        Run("wait 1.5");
+        Run("card 0");
+        Run("wait 1.2");
+        ASSERT_TRUE(Shown("EndLevelWindow(Clone)"));
+        const int before = Run("table")["Score"];
+        if (tapAt >= 0) {
+            Run("wait " + std::to_string(tapAt));
+            Run("tap SkipArea");
+        }
+        Run("wait 8");
+        ASSERT_TRUE(Shown("WinnerLevelWindow(Clone)"));
+        scores.push_back(Run("table")["Score"].get<int>());
+        EXPECT_GT(scores.back(), before) << "the stock cards left count";
+        Run("back");
+        Run("wait 1.5");
+    }
+    EXPECT_EQ(std::ranges::count(scores, scores.front()), std::ssize(scores));
 }
 
 TEST_F(FlowJourney, AContinueBoughtWhenTheMovesRunOutGivesItsCardsAndPlayGoesOn) {
@@ -273,6 +370,39 @@ TEST_F(FlowJourney, EveryTextOfTheWindowsAroundALevelFitsItsBoxInEachLanguage) {
         Run("back");
         Run("wait 1");
     }
+}
+
+TEST_F(FlowJourney, AStarOfTheBarSwellsWhileAFingerRestsOnItAndStandsPlainOnceItLifts) {
+    Start(true);
+    Run("level 3");
+    Run("wait 1.5");
+    engine::Scene& scene = driver_->app().scene();
+    engine::Object* area = scene.Find("TwoStarArea");
+    engine::Object* star = scene.Find("TwoStar");
+    engine::Object* other = scene.Find("OneStar");
+    ASSERT_TRUE(area && star && other);
+    const engine::Vec2 at = area->ToWorld({});
+    ASSERT_EQ(scene.HitTest(at), area->Get<engine::TapArea>()) << "nothing lies over the star";
+    const auto scales = [&] {
+        std::vector<float> seen;
+        for (int frame = 0; frame < 30; ++frame) {
+            driver_->Step();
+            seen.push_back(star->localScale().x);
+        }
+        return seen;
+    };
+    scene.PointerDown(at);
+    const std::vector<float> held = scales();
+    EXPECT_GT(*std::ranges::max_element(held), 1.1f);
+    EXPECT_EQ(other->localScale().x, 1) << "only the star under the finger";
+    scene.PointerUp(at);
+    const std::vector<float> lifted = scales();
+    EXPECT_TRUE(std::ranges::all_of(lifted, [](float scale) { return scale == 1; }));
+    // The bar's own pulse, which announces a star reached, still plays.
+    for (auto* tween : star->GetAll<engine::Tweener>())
+        if (tween->group == 0) tween->PlayForward();
+    const std::vector<float> pulsed = scales();
+    EXPECT_GT(*std::ranges::max_element(pulsed), 1);
 }
 
 TEST_F(FlowJourney, AWinOutlivesTheProcessEndingRightAfterItsWindowOpens) {
@@ -435,6 +565,12 @@ TEST_F(FlowJourney, EachContinueOfferGivesWhatItSaysAndTheServerKeepsTheGoldItTo
         EXPECT_EQ(Run("table")["countBonusCard"], table["countBonusCard"].get<int>() + c.jokers);
         const int left = Player()["gold"];
         EXPECT_EQ(left, gold - price);
+        // The screen shows what was bought: the gold left and the stock and joker counts.
+        EXPECT_EQ(ShownGold(*driver_), std::to_string(left));
+        EXPECT_EQ(ShownText(*driver_, "PackCardsLabel"), std::to_string(Run("table")["countPackCard"].get<int>()));
+        // The joker badge hides while it would read 0.
+        EXPECT_EQ(ShownText(*driver_, "BonusCardsLabel").value_or("0"),
+                  std::to_string(Run("table")["countBonusCard"].get<int>()));
         // The next run's login brings the server's balance: the same.
         driver_.reset();
         Start(false);

@@ -1,11 +1,14 @@
 // The map and the locations screen by real taps: Play of a player without a win shows the first location's path with
 // only level 1 open, the back button leads to the ten places and on to the start menu, a won level 50 opens the meadow,
-// and a restart finds the chosen place kept.
+// and a restart finds the chosen place kept. Wherever the path comes to rest, the next level's step lies clear of the
+// header and its buttons.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/player/social_manager.h"
+#include "engine/scene.h"
+#include "engine/tap_area.h"
 #include "tools/playtest/driver.h"
 
 namespace playtest {
@@ -99,6 +102,46 @@ TEST_F(MapJourney, AWonLevelFiftyOpensTheMeadowAndARestartKeepsIt) {
     Driver again(options_);
     ASSERT_TRUE(again.Run("wait 4")["ok"]);
     EXPECT_EQ(again.Run("player")["location"], 2);
+}
+
+TEST_F(MapJourney, TheNextLevelsStepLiesClearOfTheHeaderWhereverThePathRests) {
+    Driver driver(options_);
+    ASSERT_TRUE(driver.Run("wait 4")["ok"]);
+    auto& store = *core::SocialManager::Instance;
+    store.story = 0;
+    // The third place, as every other: the path rests at its top for its first nine levels, past the next level
+    // for the middle ones, whose ten shapes repeat, and at its bottom for the last ten.
+    std::vector<int> nexts;
+    for (int next = 101; next <= 120; ++next)
+        nexts.push_back(next);
+    for (int next = 141; next <= 150; ++next)
+        nexts.push_back(next);
+    for (int level = 1; level < nexts.front(); ++level)
+        store.stars[static_cast<std::size_t>(level - 1)] = 1;
+    Tap(driver, "PlayButton");
+    ASSERT_TRUE(Shows(driver, "LocationsPanel"));
+    for (const int next : nexts) {
+        SCOPED_TRACE(next);
+        for (int level = nexts.front(); level < next; ++level)
+            store.stars[static_cast<std::size_t>(level - 1)] = 1;
+        // The steps fade in and take their looks a fifth of a second after the map shows.
+        ASSERT_TRUE(driver.Run("tap Location_3")["ok"]);
+        ASSERT_TRUE(driver.Run("wait 0.5")["ok"]);
+        engine::Scene& scene = driver.app().scene();
+        engine::Object* step = scene.Find(std::to_string(next));
+        ASSERT_NE(step, nullptr);
+        const auto* area = step->Get<engine::TapArea>();
+        ASSERT_NE(area, nullptr);
+        // A fingertip anywhere on the stone reaches it: its middle and a little short of each edge.
+        const float reach = area->size.x * 0.35f;
+        for (const engine::Vec2 at : {engine::Vec2{0, 0}, {-reach, 0}, {reach, 0}, {0, -reach}, {0, reach}}) {
+            const engine::TapArea* hit = scene.HitTest(step->ToWorld({area->centre.x + at.x, area->centre.y + at.y}));
+            EXPECT_EQ(hit, area) << "at " << at.x << "," << at.y << " the tap lands on "
+                                 << (hit ? hit->object().Path() : std::string("nothing"));
+        }
+        ASSERT_TRUE(driver.Run("tap BackButton")["ok"]);
+        ASSERT_TRUE(driver.Run("wait 0.1")["ok"]);
+    }
 }
 
 }  // namespace

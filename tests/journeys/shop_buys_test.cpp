@@ -1,11 +1,13 @@
 // Gold buys and videos by real taps against the stand-in server: the offer popup seven seconds into level 40, a
-// store pack of an offer, full lives, a life video and a magic card; each balance on screen is the server's.
+// store pack of an offer, full lives, a life video and a magic card; after each the level screen's gold, lives and
+// count badges show what the player-state store holds, and the next run's login brings the same from the server.
 #include <gmock/gmock.h>
 
 #include <filesystem>
 
 #include "core/game/game_manager.h"
 #include "core/player/social_manager.h"
+#include "journeys/on_screen.h"
 #include "scene/shop/shop_templates.h"
 #include "shop/offers/offer_controller.h"
 #include "tools/playtest/driver.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr int START_GOLD = 30;
 constexpr int LEVEL_FORTY_STORY = 8;
+/// A level without a story or a tutorial, whose screen shows every badge.
+constexpr int PLAIN_LEVEL = 22;
 
 class ShopBuys : public ::testing::Test {
   protected:
@@ -30,11 +34,19 @@ class ShopBuys : public ::testing::Test {
         const auto answer = game.Run(line);
         ASSERT_TRUE(answer["ok"]) << line << ": " << answer.dump();
     }
-    /// What the next run's login brings from the server.
-    nlohmann::json ServerPlayer() {
+    /// What the next run's login brings from the server, as the level screen shows it.
+    nlohmann::json ServerFiguresOnScreen() {
         Driver again(options);
         again.Run("wait 4");
-        return again.Run("player");
+        again.Run("level " + std::to_string(PLAIN_LEVEL));
+        again.Run("wait 1.5");
+        return ExpectScreenShowsThePlayer(again);
+    }
+    /// The level screen shows the gold, lives and counts of the player-state store; returns them.
+    static nlohmann::json ExpectScreenShowsThePlayer(Driver& game) {
+        nlohmann::json shown = LevelScreenFigures(game);
+        EXPECT_EQ(shown, PlayerFigures(game));
+        return shown;
     }
     /// The pack of the popup that level 40 shows seven seconds in, or "none".
     static std::string PopupOfLevelForty(Driver& game) {
@@ -81,14 +93,12 @@ TEST_F(ShopBuys, TheOfferPopupOfLevelFortySellsItsGoldPackAndTheServerAddsItsBoo
         ASSERT_EQ(PopupOfLevelForty(game), "XJoker_1c");
         Ok(game, "tap GoldBuyButton");
         game.Run("wait 2");
-        after = game.Run("player");
+        EXPECT_EQ(game.app().scene().Find("OfferPopupWindow(Clone)"), nullptr);
+        after = ExpectScreenShowsThePlayer(game);
         EXPECT_EQ(after["gold"], START_GOLD - 12);
         EXPECT_EQ(after["extra5_joker"], nlohmann::json::array({1, 1}));
-        EXPECT_EQ(game.app().scene().Find("OfferPopupWindow(Clone)"), nullptr);
     }
-    const auto server = ServerPlayer();
-    EXPECT_EQ(server["gold"], after["gold"]);
-    EXPECT_EQ(server["extra5_joker"], after["extra5_joker"]);
+    EXPECT_EQ(ServerFiguresOnScreen(), after);
 }
 
 TEST_F(ShopBuys, AStorePackOfAnOfferIsPaidOnTheTestStoreAndCreditedWithItsContents) {
@@ -96,6 +106,8 @@ TEST_F(ShopBuys, AStorePackOfAnOfferIsPaidOnTheTestStoreAndCreditedWithItsConten
     {
         Driver game(options);
         game.Run("wait 4");
+        game.Run("level " + std::to_string(PLAIN_LEVEL));
+        game.Run("wait 1.5");
         auto& offers = *shop::OfferController::Instance;
         offers.allOffers[static_cast<std::size_t>(shop::OfferName::GoldFree)]->Show(
             shop::PackOf(shop::OfferName::GoldFree, 0), shop::OfferType::conversion);
@@ -103,13 +115,11 @@ TEST_F(ShopBuys, AStorePackOfAnOfferIsPaidOnTheTestStoreAndCreditedWithItsConten
         Ok(game, "tap MoneyBuyButton");
         Ok(game, "tap PayButton");
         game.Run("wait 2");
-        after = game.Run("player");
+        after = ExpectScreenShowsThePlayer(game);
         EXPECT_EQ(after["gold"], START_GOLD + 20);
         EXPECT_EQ(after["magic_cards"][3], 1 + 4);
     }
-    const auto server = ServerPlayer();
-    EXPECT_EQ(server["gold"], after["gold"]);
-    EXPECT_EQ(server["magic_cards"], after["magic_cards"]);
+    EXPECT_EQ(ServerFiguresOnScreen(), after);
 }
 
 TEST_F(ShopBuys, FullLivesALifeVideoAndAMagicCardLeaveTheServersBalance) {
@@ -117,13 +127,15 @@ TEST_F(ShopBuys, FullLivesALifeVideoAndAMagicCardLeaveTheServersBalance) {
     {
         Driver game(options);
         game.Run("wait 4");
+        game.Run("level " + std::to_string(PLAIN_LEVEL));
+        game.Run("wait 1.5");
         core::SocialManager& store = *core::SocialManager::Instance;
         store.LifeData(-3);
         core::GameManager::Instance()->AddWindow(scene::BuyLifeWindowTemplate(), false);
         game.Run("wait 1");
         Ok(game, "tap BuyLifeButton");
         game.Run("wait 2");
-        EXPECT_EQ(game.Run("player")["life"], 5);
+        EXPECT_EQ(ExpectScreenShowsThePlayer(game)["life"], 5);
         EXPECT_EQ(game.Run("player")["gold"], START_GOLD - 9);
 
         store.LifeData(-2);
@@ -131,7 +143,7 @@ TEST_F(ShopBuys, FullLivesALifeVideoAndAMagicCardLeaveTheServersBalance) {
         game.Run("wait 1");
         Ok(game, "tap VideoButton");
         game.Run("wait 5");
-        EXPECT_EQ(game.Run("player")["life"], 4);
+        EXPECT_EQ(ExpectScreenShowsThePlayer(game)["life"], 4);
         EXPECT_EQ(game.Run("player")["life_rewarded_video"], 1);
 
         store.current_magic_card = 3;
@@ -139,14 +151,39 @@ TEST_F(ShopBuys, FullLivesALifeVideoAndAMagicCardLeaveTheServersBalance) {
         game.Run("wait 1");
         Ok(game, "tap BuyButton");
         game.Run("wait 2");
-        after = game.Run("player");
+        EXPECT_EQ(game.app().scene().Find("BuyMagicCardWindow(Clone)"), nullptr);
+        after = ExpectScreenShowsThePlayer(game);
         EXPECT_EQ(after["gold"], START_GOLD - 9 - 18);
         EXPECT_EQ(after["magic_cards"][3], 2);
-        EXPECT_EQ(game.app().scene().Find("BuyMagicCardWindow(Clone)"), nullptr);
     }
-    const auto server = ServerPlayer();
+    // Lives are the device's own: the next run's may have refilled.
+    const nlohmann::json server = ServerFiguresOnScreen();
     EXPECT_EQ(server["gold"], after["gold"]);
     EXPECT_EQ(server["magic_cards"], after["magic_cards"]);
+    EXPECT_EQ(server["extra5_joker"], after["extra5_joker"]);
+}
+
+TEST_F(ShopBuys, AMagicCardShortOfGoldOpensTheShopOverItsWindowAndTheBackKeyLeavesTheWindowForLast) {
+    Driver game(options);
+    game.Run("wait 4");
+    core::SocialManager& store = *core::SocialManager::Instance;
+    store.current_magic_card = 3;
+    store.gold = store.magic_price[3] - 1;
+    core::GameManager::Instance()->AddWindow(scene::BuyMagicCardWindowTemplate(), false);
+    game.Run("wait 1");
+    Ok(game, "tap BuyButton");
+    game.Run("wait 1");
+    ASSERT_NE(game.app().scene().Find("ShopGoldWindow(Clone)"), nullptr);
+    ASSERT_NE(game.app().scene().Find("BuyMagicCardWindow(Clone)"), nullptr);
+    // The key goes to the shop on top; the card's window waits for the next one.
+    Ok(game, "back");
+    game.Run("wait 1");
+    EXPECT_EQ(game.app().scene().Find("ShopGoldWindow(Clone)"), nullptr);
+    EXPECT_NE(game.app().scene().Find("BuyMagicCardWindow(Clone)"), nullptr);
+    Ok(game, "back");
+    game.Run("wait 1");
+    EXPECT_EQ(game.app().scene().Find("BuyMagicCardWindow(Clone)"), nullptr);
+    EXPECT_EQ(game.Run("player")["magic_cards"][3], 1) << "nothing was bought";
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/events/event_manager.h"
+#include "engine/tap_area.h"
 #include "engine/widgets/controls/button.h"
+#include "meta/map/open_levels.h"
 #include "meta/meta_fixture.h"
 
 namespace meta::testing {
@@ -122,6 +124,20 @@ TEST_F(MapScreen, TheBackKeyLeavesForTheLocationsUnlessAWindowIsOpen) {
     EXPECT_FALSE(map->object().activeSelf());
     EXPECT_TRUE(locations->object().activeSelf());
     EXPECT_FALSE(map->wndMapContainer->activeSelf());
+}
+
+TEST_F(MapScreen, BreakingTheChainsOpensEveryTestBlockAndPassesOverEmptyEntries) {
+    auto& opener = scene().Create("OpenLevels").Add<OpenLevels>();
+    engine::Object& block = scene().Create("Block");
+    block.Add<engine::TapArea>(engine::Vec2{100, 100}).SetEnabled(false);
+    engine::Object& face = block.AddChild("Face");
+    face.Add<engine::Sprite>("chain_card");
+    face.Add<engine::TapArea>(engine::Vec2{90, 90}).SetEnabled(false);
+    opener.blocks = {{}, block.ref()};
+    opener.BreakChains();
+    EXPECT_TRUE(block.Get<engine::TapArea>()->enabled());
+    EXPECT_EQ(face.Get<engine::Sprite>()->name, "but_numb_card");
+    EXPECT_TRUE(face.Get<engine::TapArea>()->enabled());
 }
 
 }  // namespace

@@ -297,6 +297,7 @@ Campaign::Step Campaign::Act() {
     // makes the next tap fail, and the screen is looked at again.
     if (playing_ && !noMap_) return ActOnTable(Screen(json::object()));
     const Screen screen(Do("scene"));
+    if (config_.look) config_.look(screen, target_);
     if (giveUp_) {
         if (const auto giveUp = screen.Tappable("GiveUpButton")) {
             giveUp_ = false;

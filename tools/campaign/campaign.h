@@ -4,6 +4,7 @@
 /// is starred on the device and on the server and that the log holds no fault.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -29,6 +30,9 @@ struct Config {
     std::ostream* trace = nullptr;
     /// Where a line goes as each level is starred; none when null.
     std::ostream* progress = nullptr;
+    /// Called with each look at the whole screen and the level the bot is after, for a journey that checks what
+    /// a player meets on the way.
+    std::function<void(const Screen&, int level)> look;
 };
 
 class Campaign {
@@ -40,6 +44,8 @@ class Campaign {
 
     /// Plays the range and runs the checks; the summary's "ok" is true when all of them passed.
     nlohmann::json Run();
+    /// The game the bot plays, for a journey that taps a few things itself before or after the run.
+    playtest::Driver& driver() { return *driver_; }
 
   private:
     enum class Step { Acted, Waited, Stuck };

@@ -32,6 +32,14 @@ constexpr int RANDOM_PLAY_COMMANDS = 12;
 /// How a refused tap names what it would land on, and how many taps may clear the way to the card.
 constexpr std::string_view LANDS_ON = " would land on ";
 constexpr int CLEARING_TAPS = 12;
+/// The way to the shop: Play, past a story, back from the map to the locations screen, and its shop button.
+constexpr int STEPS_TO_SHOP = 5;
+/// The gold lots of the shop's first tab, whose buttons are "BuyButton1" to "BuyButton5".
+constexpr int GOLD_LOTS = 5;
+/// How long a start may take to credit what the store kept, in seconds of play.
+constexpr int LONGEST_CREDIT_SECONDS = 20;
+/// The test store's own record in the data folder.
+constexpr const char* STORE_FILE = "payments.json";
 
 }  // namespace
 
@@ -142,7 +150,91 @@ void Killer::PlayAtRandom() {
     KillDuring(fmt::format("wait {}", 1 + Below(3)));
 }
 
+std::optional<std::string> Killer::Text(std::string_view name) {
+    const json scene = Ask("scene");
+    for (const auto& object : scene["objects"])
+        if (object["name"] == name && object.contains("text")) return object["text"].get<std::string>();
+    return std::nullopt;
+}
+
+Killer::StoreFile Killer::ReadStore() const {
+    std::ifstream in(options_.data / STORE_FILE);
+    if (!in) return {};
+    const json kept = json::parse(in, nullptr, false);
+    if (kept.is_discarded()) return {};
+    return {kept.value("sequence", 0LL), kept.value("unfinished", json::array()).size()};
+}
+
+bool Killer::SettleCredits() {
+    for (int second = 0; second < LONGEST_CREDIT_SECONDS && ReadStore().unfinished > 0; ++second)
+        Ask("wait 1");
+    return ReadStore().unfinished == 0;
+}
+
+void Killer::PlayToBuy() {
+    const int gold = Ask("player")["gold"];
+    Ask("tap PlayButton");
+    Ask("wait 2");
+    for (int step = 0; step < STEPS_TO_SHOP && !Open("ShopButton"); ++step) {
+        if (Open("StoryExitButton"))
+            Ask("tap StoryExitButton");
+        else if (Open("MapWindow"))
+            Ask("tap BackButton");
+        else
+            Ask("back");
+        Ask("wait 1.5");
+    }
+    // A window that the locations screen opened by itself (a promotion, the daily bonus) goes by the back key.
+    json opened = Ask("tap ShopButton");
+    for (int step = 0; step < STEPS_TO_SHOP && opened["ok"] != true && Open("ShopButton"); ++step) {
+        Ask("back");
+        Ask("wait 1");
+        opened = Ask("tap ShopButton");
+    }
+    Ask("wait 1");
+    const int lot = 1 + Below(GOLD_LOTS);
+    const auto lotGold = Text(fmt::format("GoldNumber{}", lot));
+    if (opened["ok"] != true || !lotGold || Ask(fmt::format("tap BuyButton{}", lot))["ok"] != true ||
+        !Open("TestStoreDialog")) {
+        ++report_.shopMissed;
+        ++report_.midPlay;
+        KillDuring("wait 1");
+        return;
+    }
+    const long long before = ReadStore().payments;
+    // Before the payment, between it and its credit's answer, or after: the store's own file tells which it was.
+    switch (Below(4)) {
+        case 0:
+            KillDuring("tap PayButton");
+            break;
+        case 1:
+            Ask("tap PayButton");
+            game_->Kill();
+            ++report_.kills;
+            break;
+        case 2:
+            Ask("tap PayButton");
+            KillDuring("wait 0.5");
+            break;
+        default:
+            Ask("tap PayButton");
+            Ask("wait 2");
+            game_->Kill();
+            ++report_.kills;
+            break;
+    }
+    ++report_.inShop;
+    const StoreFile after = ReadStore();
+    paidLastRound_ = static_cast<int>(after.payments - before);
+    report_.paid += paidLastRound_;
+    if (after.unfinished > 0) ++report_.openAtKill;
+    goldAfterCredit_ = gold + paidLastRound_ * std::stoi(*lotGold);
+}
+
 void Killer::CheckAfterRestart(int round) {
+    if (!SettleCredits())
+        report_.failures.push_back(fmt::format("round {}: a payment was still not credited {} s after the start", round,
+                                               LONGEST_CREDIT_SECONDS));
     const json player = Ask("player");
     const auto stars = player["stars"].get<std::vector<int>>();
     if (mustHold_) {
@@ -162,6 +254,15 @@ void Killer::CheckAfterRestart(int round) {
         best_[level - 1] = std::max(best_[level - 1], now);
     }
     if (player["gold"].get<int>() < -1) report_.failures.push_back(fmt::format("round {}: gold is negative", round));
+    if (goldAfterCredit_) {
+        if (player["gold"].get<int>() == *goldAfterCredit_)
+            report_.creditedOnce += paidLastRound_;
+        else
+            report_.failures.push_back(fmt::format("round {}: gold {} after {} payment(s), where {} was due", round,
+                                                   player["gold"].get<int>(), paidLastRound_, *goldAfterCredit_));
+    }
+    goldAfterCredit_.reset();
+    paidLastRound_ = 0;
 }
 
 KillerReport Killer::Run() {
@@ -171,18 +272,22 @@ KillerReport Killer::Run() {
             Start();
             Ask(fmt::format("wait {}", SETTLE_SECONDS));
             CheckAfterRestart(round);
-            switch (Below(3)) {
+            switch (Below(4)) {
                 case 0:
                 case 1:
                     PlayToWin();
                     break;
-                default:
+                case 2:
                     PlayAtRandom();
+                    break;
+                default:
+                    PlayToBuy();
                     break;
             }
         } catch (const std::exception& error) {
             report_.failures.push_back(fmt::format("round {}: {}", round, error.what()));
             if (game_) game_->Kill();
+            goldAfterCredit_.reset();
         }
         now_ += ROUND_SECONDS;
     }

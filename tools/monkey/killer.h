@@ -1,11 +1,14 @@
 #pragma once
 /// The killer: runs the headless game as a child process and ends it with SIGKILL at random moments of play (just
-/// after a level is won, mid-frame, mid-request), starts it again on the same data folder, and checks that no win
-/// whose window had opened and no stored result was lost.
+/// after a level is won, mid-frame, mid-request, in the middle of a purchase), starts it again on the same data
+/// folder, and checks that no win whose window had opened and no stored result was lost, and that every payment the
+/// test store took was credited exactly once.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,7 +37,12 @@ struct KillerReport {
     /// Levels that a story or a tutorial kept from being played by the one tap.
     int skipped = 0;
     /// Kills by what the game was doing.
-    int afterWin = 0, midPlay = 0;
+    int afterWin = 0, midPlay = 0, inShop = 0;
+    /// Payments that the test store took, and the kills that left one of them unfinished: between the payment and
+    /// the end of its credit. Of the payments, those found credited once at the next start.
+    int paid = 0, openAtKill = 0, creditedOnce = 0;
+    /// Purchase rounds that could not reach the shop.
+    int shopMissed = 0;
     std::vector<std::string> failures;
 };
 
@@ -57,6 +65,18 @@ class Killer {
     bool Open(const char* window);
     void PlayToWin();
     void PlayAtRandom();
+    /// Buys a shop lot on the test store's dialog and ends the game before, during or after its credit.
+    void PlayToBuy();
+    /// The text of the first shown object of that name, or none.
+    std::optional<std::string> Text(std::string_view name);
+    /// What the test store has kept in the data folder: its count of payments and those it holds unfinished.
+    struct StoreFile {
+        long long payments = 0;
+        std::size_t unfinished = 0;
+    };
+    StoreFile ReadStore() const;
+    /// Waits at a start until the test store holds nothing unfinished; false when it still does.
+    bool SettleCredits();
     int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
 
     KillerOptions options_;
@@ -70,6 +90,10 @@ class Killer {
     /// The level won before the kill with its window still to come, or 0.
     int cutLevel_ = 0;
     int nextLevel_ = 1;
+    /// The gold that the next start must show after its credits, when the last round bought something.
+    std::optional<int> goldAfterCredit_;
+    /// The payments of the last round.
+    int paidLastRound_ = 0;
     KillerReport report_;
 };
 

@@ -1,5 +1,5 @@
 // thistledown-killer: ends the headless game with SIGKILL at random moments of play, starts it again on the same
-// data folder, and checks that no win whose window had opened and no stored result was lost.
+// data folder, and checks that no win whose window had opened, no stored result and no paid purchase was lost.
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
@@ -42,10 +42,12 @@ int main(int argc, char** argv) {
 
     const monkey::KillerReport report = monkey::Killer(options).Run();
     fmt::print(
-        "seed {}: {} kills ({} after a win, {} in play); wins with their window open {}, kept {}; wins cut "
-        "before their window {} (of them {} during the score count), kept {}; levels skipped {}\n",
-        options.seed, report.kills, report.afterWin, report.midPlay, report.winsSeen, report.winsKept, report.winsCut,
-        report.scoreCountShown, report.cutKept, report.skipped);
+        "seed {}: {} kills ({} after a win, {} in play, {} in the shop); wins with their window open {}, kept {}; "
+        "wins cut before their window {} (of them {} during the score count), kept {}; levels skipped {}; payments "
+        "{}, kills with a payment not yet finished {}, payments credited once {}; shop not reached {}\n",
+        options.seed, report.kills, report.afterWin, report.midPlay, report.inShop, report.winsSeen, report.winsKept,
+        report.winsCut, report.scoreCountShown, report.cutKept, report.skipped, report.paid, report.openAtKill,
+        report.creditedOnce, report.shopMissed);
     for (const auto& failure : report.failures)
         fmt::print(stderr, "FAILED seed {}: {}\n", options.seed, failure);
     if (report.failures.empty()) {

@@ -9,6 +9,7 @@ namespace scene {
 FlowWindows BuildLevelFlow(table::Level& level, const core::Settings& settings, const OutsideWindows& outside) {
     FillBoosterButtons(level, outside);
     AddHelpStars(level);
+    AddStarAreas(level);
     FlowWindows windows;
     windows.outside = outside;
     windows.magicHelp = MagicHelpWindow();

@@ -40,5 +40,7 @@ engine::Template MagicHelpWindow();
 void FillBoosterButtons(table::Level& level, const OutsideWindows& outside);
 /// The labels under the star bar that tell the first levels' thresholds.
 void AddHelpStars(table::Level& level);
+/// The areas over the star bar's stars that make a star swell and ebb while it is held.
+void AddStarAreas(table::Level& level);
 
 }  // namespace scene

@@ -13,6 +13,7 @@
 #include "scene/theme/theme.h"
 #include "scene/theme/window_frame.h"
 #include "shop/buy_boster.h"
+#include "shop/window/buy_gold.h"
 
 namespace scene {
 namespace {
@@ -25,7 +26,14 @@ constexpr float TEXT_SIZE = 40;
 constexpr float BEST_Y = -80;
 constexpr float RETRY_Y = -300;
 constexpr engine::Vec2 BUTTON_SIZE{520, 152};
-constexpr float PROMOTION_Y = -190;
+/// A promotion makes the frame taller, and the frame keeps its top edge: the promotion's plate fills the room that
+/// opens under the parchment.
+constexpr float PROMOTION_Y = -700;
+constexpr engine::Vec2 PROMOTION_PLATE{840, 290};
+constexpr float PROMOTION_TEXT_Y = 70;
+constexpr float PROMOTION_BUY_Y = -60;
+constexpr engine::Vec2 PROMOTION_BUY_SIZE{340, 120};
+constexpr float PROMOTION_BUY_TEXT = 50;
 
 constexpr engine::Vec2 CONTINUE_SIZE{1000, 1400};
 // Four offers fit between the words above them and the give-up button below.
@@ -58,17 +66,46 @@ constexpr std::array<Offer, 6> OFFERS{{
      "Flow/Offer_GoOn_X5JokerFree"},
 }};
 
+/// Keeps the top edge of its object's sprite where the template put it while the sprite's height changes, so that a
+/// frame made taller grows downwards only.
+class KeepsTopEdge : public engine::Component {
+  protected:
+    void Awake() override {
+        if (const auto* sprite = object().Get<engine::Sprite>()) top_ = object().localPosition().y + sprite->size.y / 2;
+    }
+    void LateUpdate() override {
+        const auto* sprite = object().Get<engine::Sprite>();
+        if (!sprite) return;
+        const engine::Vec3 at = object().localPosition();
+        if (const float y = top_ - sprite->size.y / 2; at.y != y) object().SetLocalPosition({at.x, y, at.z});
+    }
+
+  private:
+    float top_ = 0;
+};
+
 void AddPromotion(engine::Object& content, flow::LoseLevel& lose, float width) {
     engine::Object& action = content.AddChild("ActionPanel");
     action.SetLocalPosition({0, PROMOTION_Y, 0});
     lose.action = action.ref();
-    engine::Label& price = theme::AddLabel(action, "MoneyNumberStartWnd", theme::Words::Text(""),
-                                           theme::TextStyle::Title, TEXT_SIZE, {width / 2, 80});
-    price.object().SetLocalPosition({width / 4, 0, 0});
-    lose.price = engine::RefTo(price);
+    engine::Object& plate = action.AddChild("Plate");
+    plate.Add<engine::Sprite>(theme::sprite::PARCHMENT, PROMOTION_PLATE).type = engine::SpriteType::Sliced;
+    plate.SetDepth(theme::depth::CONTENT);
     engine::Label& offer = theme::AddLabel(action, "ActionStoreStartWnd", theme::Words::Key("Flow/Promotion"),
                                            theme::TextStyle::Body, TEXT_SIZE * 0.9f, {width / 2, 80});
-    offer.object().SetLocalPosition({-width / 4, 0, 0});
+    offer.object().SetLocalPosition({-width / 4 + 40, PROMOTION_TEXT_Y, 0});
+    engine::Label& price = theme::AddLabel(action, "MoneyNumberStartWnd", theme::Words::Text(""),
+                                           theme::TextStyle::Title, TEXT_SIZE, {width / 2 - 80, 80});
+    price.object().SetLocalPosition({width / 4 - 40, PROMOTION_TEXT_Y, 0});
+    lose.price = engine::RefTo(price);
+    // The promotion's calculation points the shop's buy button at the promoted item.
+    engine::Button& buy = theme::AddButton(action, "ActionBuyStartWnd", theme::ButtonStyle::Main,
+                                           theme::Words::Key("Action/Buy"), PROMOTION_BUY_SIZE, PROMOTION_BUY_TEXT);
+    buy.object().SetLocalPosition({0, PROMOTION_BUY_Y, 0});
+    buy.object().Add<shop::BuyGold>();
+    buy.onClick.push_back([handle = engine::RefTo(lose)] {
+        if (flow::LoseLevel* open = handle.TryGet()) open->BuySpecialOffer();
+    });
     action.SetActive(false);
 }
 
@@ -96,8 +133,10 @@ void BuildLose(engine::Object& root, const FlowWindows& windows) {
     again.wndBuyLife = windows.outside.buyLife;
     again.wndStartLevel = windows.startLevel;
     lose.againButton = retry.object().ref();
-    if (engine::Object* frame = parts.popup.FindChild("Panel/Frame"))
+    if (engine::Object* frame = parts.popup.FindChild("Panel/Frame")) {
         lose.bg = engine::RefTo(*frame->Get<engine::Sprite>());
+        frame->Add<KeepsTopEdge>();
+    }
     if (parts.close)
         parts.close->onClick.push_back([handle = engine::RefTo(lose)] {
             if (flow::LoseLevel* open = handle.TryGet()) open->ExitWindow();

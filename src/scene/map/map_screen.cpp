@@ -54,16 +54,22 @@ constexpr engine::Vec2 BACKGROUND_SIZE{1152 * BACKGROUND_SCALE, 4096 * BACKGROUN
 /// Wide enough for any window's width.
 constexpr engine::Vec2 VIEW_SIZE{8192, 2048};
 constexpr engine::Vec2 BACKDROP_SIZE{8192, 8192};
-constexpr engine::Vec2 TIMER_AT{0, 680};
-constexpr engine::Vec2 RIBBON_AT{0, 790};
+/// The path's view sits this far below the screen's middle. At a place's end the scroll leaves the top row of its
+/// last ten levels 750 above the middle; lowered, those steps and their stars stay clear below the header bar, and the
+/// last step still stays above the parked leaderboard.
+constexpr float PATH_DROP = 100;
+/// The promotion's countdown and the invite button stand above the parked leaderboard, where the next level's
+/// step never comes to rest: at a place's top and end the first row of steps runs under the header.
+constexpr engine::Vec2 TIMER_AT{0, -720};
+constexpr engine::Vec2 INVITE_AT{470, -640};
+/// The ribbon hangs from the header bar's lip, above the stars of the top row.
+constexpr engine::Vec2 RIBBON_AT{0, 830};
 constexpr engine::Vec2 RIBBON_SIZE{460, 124};
 constexpr float RIBBON_TEXT_Y = 12;
 constexpr float RIBBON_TEXT_SIZE = 48;
 constexpr engine::Vec2 RIBBON_TEXT_BOX{340, 64};
 constexpr engine::Vec2 TIMER_PLATE{300, 70};
 constexpr float TIMER_SIZE = 40;
-/// Under the header's gold, clear of the leaderboard's tab below.
-constexpr engine::Vec2 INVITE_AT{470, 660};
 constexpr engine::Vec2 SPINNER_SIZE{200, 200};
 
 engine::Object& AddSprite(engine::Object& parent, std::string name, std::string sprite, engine::Vec2 size,
@@ -118,6 +124,7 @@ void BuildStep(engine::Object& root, const engine::Template& startLevel, const e
 void BuildPath(engine::Object& container, meta::Map& map) {
     engine::Object& scroller = container.AddChild("MapScroll");
     scroller.SetDepth(map_depth::BACKGROUND - 1);
+    scroller.SetLocalPosition({0, -PATH_DROP, 0});
     scroller.Add<engine::TapArea>(VIEW_SIZE);
     auto& scroll = scroller.Add<engine::ScrollView>();
     engine::Object& scrolled = scroller.AddChild("StepsParent");

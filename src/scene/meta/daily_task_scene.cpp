@@ -42,9 +42,9 @@ constexpr float SMALL_FONT = 30;
 
 constexpr const char* TAB_SPRITE = "meta_day_tab";
 constexpr const char* TAB_CURRENT_SPRITE = "meta_day_tab_current";
-constexpr engine::Vec2 TAB_SIZE{140, 90};
-constexpr float TAB_PITCH = 146;
-constexpr float TAB_FONT = 24;
+constexpr engine::Vec2 TAB_SIZE{144, 90};
+constexpr float TAB_PITCH = 149;
+constexpr float TAB_FONT = 22;
 
 engine::Label& Text(engine::Object& parent, std::string name, float size, engine::Vec2 at, engine::Vec2 box = {},
                     theme::TextStyle style = theme::TextStyle::Body) {
@@ -181,7 +181,7 @@ void AddWeekDayTabs(engine::Object& panel, float y) {
         switcher.normalSprite = TAB_SPRITE;
         switcher.currentSprite = TAB_CURRENT_SPRITE;
         engine::Label& label = theme::AddLabel(tab, "Day", theme::Words::Text(""), theme::TextStyle::Body, TAB_FONT,
-                                               {TAB_SIZE.x - 16, TAB_SIZE.y - 20});
+                                               {TAB_SIZE.x - 6, TAB_SIZE.y - 20});
         label.object().SetDepth(theme::depth::CONTENT_TOP + 1);
         switcher.label = engine::RefTo(label);
         tab.SetActive(true);

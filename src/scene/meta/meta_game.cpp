@@ -18,14 +18,15 @@ namespace {
 constexpr engine::Vec2 JOURNAL_BUTTON_AT{-220, -860};
 /// Below the panel's own buttons.
 constexpr float WEEKDAY_TABS_Y = -50;
-constexpr float WHEEL_BUTTON_Y = -200;
+/// The bottom row, beside the button that breaks the test blocks.
+constexpr engine::Vec2 WHEEL_BUTTON_AT{-260, -200};
 constexpr engine::Vec2 WHEEL_BUTTON_SIZE{360, 110};
 
 /// Opens the wheel for testers until the locations screen's wheel button does.
-void AddWheelTestButton(engine::Object& panel, float y) {
+void AddWheelTestButton(engine::Object& panel, engine::Vec2 at) {
     engine::Button& button = theme::AddButton(panel, "WheelTestButton", theme::ButtonStyle::Other,
                                               theme::Words::Key("Wheel/Title"), WHEEL_BUTTON_SIZE, 40);
-    button.object().SetLocalPosition({0, y, 0});
+    button.object().SetLocalPosition({at.x, at.y, 0});
     button.onClick.push_back([wheel = WheelWindowTemplate(), &scene = panel.scene()] { OpenWheel(scene, wheel); });
 }
 
@@ -40,7 +41,7 @@ void BuildStoriesTasksWheelAndTutorial(engine::Scene& scene, engine::Object& men
         AddStoryJournalButton(*menu, JOURNAL_BUTTON_AT, player);
         if (engine::Object* debug = menu->FindChild(DEBUG_PANEL)) {
             AddWeekDayTabs(*debug, WEEKDAY_TABS_Y);
-            AddWheelTestButton(*debug, WHEEL_BUTTON_Y);
+            AddWheelTestButton(*debug, WHEEL_BUTTON_AT);
         }
     }
 }

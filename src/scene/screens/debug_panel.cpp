@@ -20,6 +20,10 @@ constexpr float BUTTON_Y = 100;
 constexpr float BUTTON_X = 260;
 constexpr engine::Vec2 BUTTON_SIZE{480, 130};
 constexpr float BUTTON_TEXT_SIZE = 44;
+/// In the bottom row, beside the wheel's button.
+constexpr engine::Vec2 CHAINS_AT{260, -200};
+constexpr engine::Vec2 CHAINS_SIZE{360, 110};
+constexpr float CHAINS_TEXT_SIZE = 40;
 
 }  // namespace
 
@@ -49,6 +53,14 @@ engine::Object& BuildDebugPanel(engine::Object& parent, engine::Template promoti
     levels.onClick.push_back([at = panel.ref()] {
         if (!at) return;
         if (auto* opener = at->scene().FindOfType<meta::OpenLevels>()) opener->OpenTheLevel();
+    });
+    // Opens the opener's test blocks; the shipped map has none, so it is there for a map that is given some.
+    engine::Button& chains = theme::AddButton(panel, "BreakChainsButton", theme::ButtonStyle::Other,
+                                              theme::Words::Key("Debug/BreakChains"), CHAINS_SIZE, CHAINS_TEXT_SIZE);
+    chains.object().SetLocalPosition({CHAINS_AT.x, CHAINS_AT.y, 0});
+    chains.onClick.push_back([at = panel.ref()] {
+        if (!at) return;
+        if (auto* opener = at->scene().FindOfType<meta::OpenLevels>()) opener->BreakChains();
     });
     return panel;
 }

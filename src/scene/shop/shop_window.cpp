@@ -133,6 +133,8 @@ engine::Template ShopWindowTemplate() {
             look.title = theme::Words::Key("Shop/Title");
             const theme::WindowParts parts = theme::BuildWindowFrame(root, look);
             auto& window = root.Add<shop::ShopGold>();
+            // The back key leaves the shop as its close button does; the windows below it wait for the next press.
+            root.Add<core::ExitWindow>();
             window.tabsWidth = TABS_WIDTH;
             const auto close = engine::RefTo(parts.animation);
             parts.close->onClick.push_back([close] {

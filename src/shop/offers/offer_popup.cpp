@@ -81,12 +81,8 @@ void OfferPopup::ShowPrice(const PackData& pack) {
             Write(crossedPriceGoldButtonText, std::to_string(pack.gold * PERCENT / (PERCENT - pack.discount)));
         return;
     }
+    // The crossed full price has its own place over the button, so the price keeps the button's face.
     Write(priceMoneyButtonText, pack.price);
-    if (engine::Label* price = priceMoneyButtonText.TryGet()) {
-        engine::Vec3 at = price->object().localPosition();
-        at.y = pack.discount > 0 ? DISCOUNTED_PRICE_Y : PRICE_Y;
-        price->object().SetLocalPosition(at);
-    }
     ShowLabel(crossedPriceMoneyButtonText, pack.discount > 0);
     if (pack.discount > 0) Write(crossedPriceMoneyButtonText, pack.fullPrice);
 }

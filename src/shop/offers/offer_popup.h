@@ -26,9 +26,6 @@ class OfferItem : public engine::Component {
 class OfferPopup : public engine::Component {
   public:
     static constexpr double TICK_SECONDS = 1.0;
-    /// Where the store price sits without and with a crossed full price above it.
-    static constexpr float PRICE_Y = 0;
-    static constexpr float DISCOUNTED_PRICE_Y = -35;
 
     Pack thePack = UNKNOWN_PACK;
     std::shared_ptr<Offer> currentOffer;
