@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/content_root.h"
+#include "engine/panel.h"
 #include "engine/scene.h"
 #include "engine/widgets/drawing/label.h"
 #include "engine/widgets/drawing/picture.h"
@@ -84,6 +85,45 @@ void CheckLabel(const engine::Label& label, const std::string& path, const std::
     CheckEdges(label, layout, path, faults);
 }
 
+/// Where a label's drawn lines lie on the screen, and the panel that draws them.
+struct DrawnText {
+    std::string path;
+    std::string text;
+    const engine::Panel* panel;
+    float left, right, bottom, top;
+};
+
+DrawnText Drawn(const engine::Label& label, const std::string& path) {
+    const engine::TextLayout& layout = label.Layout();
+    const auto [left, right] = DrawnSpan(label, layout);
+    const engine::Vec2 a = label.object().ToWorld({0, -layout.Height() / 2});
+    const engine::Vec2 b = label.object().ToWorld({0, layout.Height() / 2});
+    return {path,
+            label.ShownText(),
+            label.object().GetInParent<engine::Panel>(),
+            left,
+            right,
+            std::min(a.y, b.y),
+            std::max(a.y, b.y)};
+}
+
+/// Two texts drawn by one panel whose lines run into each other: one of them is cut or unreadable. A line's height
+/// holds room above and below its letters, so texts that only touch pass.
+constexpr float OVERLAP_SLACK = 8;
+
+void CheckOverlaps(const std::vector<DrawnText>& texts, std::vector<std::string>& faults) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const DrawnText& a = texts[i];
+            const DrawnText& b = texts[j];
+            if (a.panel != b.panel) continue;
+            const float across = std::min(a.right, b.right) - std::max(a.left, b.left);
+            const float upright = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
+            if (across > OVERLAP_SLACK && upright > OVERLAP_SLACK)
+                faults.push_back(fmt::format("{}: \"{}\" runs into {}: \"{}\"", a.path, a.text, b.path, b.text));
+        }
+}
+
 void CheckPicture(const std::string& name, const std::string& path, const engine::Assets& assets,
                   std::vector<std::string>& faults) {
     if (!name.empty() && !assets.Sprite(name)) faults.push_back(fmt::format("{}: no picture named {}", path, name));
@@ -98,6 +138,7 @@ std::map<std::string, std::string> LanguageTexts(const std::string& language) {
 
 std::vector<std::string> CheckScreen(Driver& driver, const std::map<std::string, std::string>& texts) {
     std::vector<std::string> faults;
+    std::vector<DrawnText> drawn;
     std::vector<engine::Object*> stack;
     for (const auto& root : driver.app().scene().roots())
         stack.push_back(root.get());
@@ -109,13 +150,16 @@ std::vector<std::string> CheckScreen(Driver& driver, const std::map<std::string,
         for (const auto& child : object->children())
             stack.push_back(child.get());
         const std::string path = object->Path();
-        if (const auto* label = object->Get<engine::Label>(); label && label->isActiveAndEnabled())
+        if (const auto* label = object->Get<engine::Label>(); label && label->isActiveAndEnabled()) {
             CheckLabel(*label, path, texts, faults);
+            if (!label->ShownText().empty()) drawn.push_back(Drawn(*label, path));
+        }
         if (const auto* sprite = object->Get<engine::Sprite>(); sprite && sprite->isActiveAndEnabled())
             CheckPicture(sprite->name, path, driver.assets(), faults);
         if (const auto* picture = object->Get<engine::Picture>(); picture && picture->isActiveAndEnabled())
             CheckPicture(picture->name, path, driver.assets(), faults);
     }
+    CheckOverlaps(drawn, faults);
     return faults;
 }
 
