@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/panel.h"
+#include "engine/scene.h"
+#include "engine/widgets/drawing/label.h"
 #include "tools/playtest/screen_check.h"
 #include "tools/playtest/tour.h"
 
@@ -40,6 +43,30 @@ TEST_P(EveryScreen, AsksForNoMissingPictureClipOrTermAndFitsEveryText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen, ::testing::ValuesIn(TourLanguages()));
+
+TEST_F(EveryScreen, TheCheckSeesTwoTextsOfOnePanelRunIntoEachOtherButNotTextsThatStandCloseOrOnAnotherPanel) {
+    app::Options options;
+    options.data = scratch_.string();
+    options.offline = true;
+    Driver driver(options);
+    driver.Wait(1);
+    const auto texts = LanguageTexts("English");
+    ASSERT_THAT(CheckScreen(driver, texts), ::testing::IsEmpty());
+    engine::Object* root = driver.app().scene().Find("UI Root");
+    ASSERT_TRUE(root);
+    engine::Object& above = root->AddChild("Above");
+    above.Add<engine::Label>("Two lines that wrap in a narrow box", 40).maxWidth = 300;
+    engine::Object& below = root->AddChild("Below");
+    below.Add<engine::Label>("Below", 40);
+    below.SetLocalPosition({0, -60, 0});
+    EXPECT_THAT(CheckScreen(driver, texts), ::testing::ElementsAre(::testing::HasSubstr("runs into")));
+    below.SetLocalPosition({0, -120, 0});
+    EXPECT_THAT(CheckScreen(driver, texts), ::testing::IsEmpty());
+    // A window's texts lie over the screen's beneath it, on a panel of their own.
+    below.SetLocalPosition({0, -60, 0});
+    below.Add<engine::Panel>().panelDepth = 1;
+    EXPECT_THAT(CheckScreen(driver, texts), ::testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace playtest

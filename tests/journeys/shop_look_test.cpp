@@ -8,6 +8,7 @@
 #include "core/player/social_manager.h"
 #include "engine/localization/localization.h"
 #include "engine/widgets/drawing/label.h"
+#include "engine/widgets/drawing/sprite.h"
 #include "scene/shop/shop_templates.h"
 #include "shop/offers/offer_controller.h"
 #include "tools/playtest/driver.h"
@@ -97,6 +98,21 @@ TEST_F(ShopLook, TheShopShowsMoreGoldAndALowerPriceOfEitherSlotInSinglePrecision
     // Newbie set sells 30 % off; the product of the discount is on sale with its own price.
     EXPECT_EQ(Text(game, "MoneyNumber12"), "$2.79");
     EXPECT_EQ(game.app().scene().Find("SaleIcon12")->alpha(), 1.f);
+}
+
+TEST_F(ShopLook, TheLifeWindowsBottleHoldsTheLivesThePlayerHas) {
+    Driver game(options);
+    game.Run("wait 4");
+    for (const int lives : {0, 3}) {
+        SCOPED_TRACE(lives);
+        core::SocialManager::Instance->life = lives;
+        engine::Object& window = Open(game, scene::BuyLifeWindowTemplate());
+        const engine::Object* bottle = window.FindChild("Popup/Panel/Content/Bottle");
+        ASSERT_NE(bottle, nullptr);
+        EXPECT_EQ(bottle->Get<engine::Sprite>()->name, "bottle_" + std::to_string(lives));
+        window.Destroy();
+        game.Run("wait 0.5");
+    }
 }
 
 }  // namespace

@@ -72,14 +72,16 @@ TEST_F(LeaderboardPanel, ThreeFriendsFillThreeRowsAndHideTheOthersOnceEverySlotI
     EXPECT_FALSE(board->leaderboardData);
     Friend(0, "11", "Ada", 120);
     Friend(1, "12", "Bo", 90);
-    Friend(2, "13", "Cy", 33);
+    Friend(2, "13", std::string(core::SocialManager::NEW_PLAYER_NAME), 33);
     for (int slot = 3; slot < 10; ++slot)
         store().topFriends[static_cast<std::size_t>(slot)] = "0";
     Frames(1);
     EXPECT_TRUE(board->listAll->activeSelf()) << "the all-players slots are not known yet";
     store().topAll.fill("0");
     Frames(1);
-    EXPECT_EQ(scene().Find("LeaderboardNameFriend2")->Get<engine::Label>()->text, "Bo");
+    EXPECT_EQ(scene().Find("LeaderboardNameFriend2")->Get<engine::Label>()->ShownText(), "Bo");
+    // A player who never signed in is named in the language on show, not by the first run's stored name.
+    EXPECT_EQ(scene().Find("LeaderboardNameFriend3")->Get<engine::Label>()->key, "Leaderboard/NewPlayer");
     EXPECT_EQ(scene().Find("LeaderboardResultFriend1")->Get<engine::Label>()->text, "120");
     EXPECT_EQ(RowAlpha("LeaderboardFriend3"), 1);
     EXPECT_EQ(RowAlpha("LeaderboardFriend4"), 0);

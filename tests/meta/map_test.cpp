@@ -32,11 +32,16 @@ TEST_F(MapScreen, ShowingALocationBuildsItsFiftyNamedStepsOverItsPicture) {
     EXPECT_EQ(StepOf(51).FindChild("Label/Text")->Get<engine::Label>()->text, "51");
     EXPECT_NE(scene().Find("Star51_2"), nullptr);
     EXPECT_EQ(map->mapBG->name, "map_2");
+    EXPECT_EQ(map->mapBGSides[0]->name, "map_2");
     EXPECT_TRUE(map->animationMap[1]->activeSelf());
     EXPECT_FALSE(map->animationMap[0]->activeSelf());
     EXPECT_TRUE(map->mapLoad);
     EXPECT_EQ(manager->source, "Main menu");
     EXPECT_EQ(map->stepsContainer->Get<engine::TapArea>()->size.y, 8663);
+    // Leaving, the map lets its picture go everywhere it is shown.
+    map->ClearBackground();
+    EXPECT_TRUE(map->mapBG->name.empty());
+    EXPECT_TRUE(map->mapBGSides[0]->name.empty());
 }
 
 TEST_F(MapScreen, ANewPlayerSeesLevelOneNextAndTheRestLockedAtTheTop) {

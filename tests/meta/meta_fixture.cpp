@@ -72,6 +72,7 @@ MetaTest::MetaTest() {
     engine::Object& scrolled = Child(content, "StepsParent");
     engine::Object& background = Child(scrolled, "Background");
     map->mapBG = engine::RefTo(background.Add<engine::Picture>());
+    map->mapBGSides.push_back(engine::RefTo(Child(background, "Mirrored").Add<engine::Picture>()));
     engine::Object& steps = Child(scrolled, "StepsContainer");
     steps.Add<engine::TapArea>(engine::Vec2{1152, 100});
     map->stepsContainer = steps.ref();

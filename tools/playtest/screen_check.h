@@ -1,6 +1,7 @@
 #pragma once
 /// Looks over what is drawn now for the faults a player would see: a picture that was never baked, a label whose
-/// term has no text in the language, and a text that does not fit its box or shrinks below a readable size.
+/// term has no text in the language, a text that does not fit its box or shrinks below a readable size, a text
+/// that runs to the side of the screen, and two texts of one panel whose lines run into each other.
 #include <map>
 #include <string>
 #include <vector>

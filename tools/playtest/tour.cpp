@@ -180,6 +180,12 @@ std::vector<Stop> DailyTaskStops() {
     };
 }
 
+const Step SPEND_A_LIFE([](Driver& driver) {
+    Player().LifeData(-1);
+    Player().LifeButtonRefresh();
+    driver.Wait(0.2);
+});
+
 /// The shop's tabs from the ten places, the payments and video stand-ins, and the life window.
 std::vector<Stop> ShopStops() {
     return {
@@ -188,7 +194,9 @@ std::vector<Stop> ShopStops() {
         {"shop_sets", {"tap MagicTab", "wait 0.5"}},
         {"payments", {"tap GoldTab", "wait 0.5", "tap BuyButton1", SETTLE}},
         {"video", {"tap CancelButton", SETTLE, "tap BuyButton6", SETTLE}},
-        {"life", {"tap SkipButton", "wait 2", "tap CloseButton", SETTLE, "tap LocationsLifeButton", SETTLE}},
+        // The lives button opens its window only while a life is coming back.
+        {"life",
+         {"tap SkipButton", "wait 2", "tap CloseButton", SETTLE, SPEND_A_LIFE, "tap LocationsLifeButton", SETTLE}},
     };
 }
 

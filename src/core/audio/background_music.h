@@ -17,7 +17,7 @@ class BackgroundMusic : public engine::Component {
     std::vector<std::string> clips;
 
     /// Plays the named tune unless it is the one set already, playing or not; a name it has no tune of changes
-    /// nothing.
+    /// nothing but a warning in the log.
     void ChangeClip(std::string_view clip_name);
 };
 

@@ -45,6 +45,8 @@ class SocialManager : public engine::Component {
     static constexpr int LANGUAGE_COUNT = 8;
     static constexpr int MAX_LIFE = core::MAX_LIFE;
     static constexpr int LIFE_REFILL_SECONDS = core::LIFE_REFILL_SECONDS;
+    /// The first name of a new player, who has not signed in to a social network yet.
+    static constexpr std::string_view NEW_PLAYER_NAME = "Player";
 
     static constexpr std::string_view starsAndPointsZPPKey = "starsAndPointsZPPKey";
     static constexpr std::string_view groupVarsZPPKey = "groupVarsZPPKey";

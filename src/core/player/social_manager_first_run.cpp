@@ -12,7 +12,6 @@ const VarRecord::Entry PROMOTION_COPIES[] = {{"Code1", "0"},      {"Message1", "
                                              {"Image2", "empty"}, {"Koef2", "1"}};
 
 constexpr std::string_view NEW_PLAYER_ID = "0000";
-constexpr std::string_view NEW_PLAYER_NAME = "Player";
 /// The language of a new player: the second of the social languages.
 constexpr int NEW_PLAYER_LANGUAGE = 1;
 
@@ -92,7 +91,7 @@ void SocialManager::WriteFirstRun() {
     secure.SetString("lang", socialLanguage[NEW_PLAYER_LANGUAGE]);
     secure.SetString("language", socialLanguage[NEW_PLAYER_LANGUAGE]);
     secure.SetString("UserId", std::string(NEW_PLAYER_ID));
-    secure.SetString("FirstName", std::string(NEW_PLAYER_NAME));
+    secure.SetString("FirstName", std::string(SocialManager::NEW_PLAYER_NAME));
     secure.SetString("LastName", "");
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view NOT_LOADED = "-1";
 constexpr std::string_view NOBODY = "0";
+constexpr std::string_view NEW_PLAYER_TERM = "Leaderboard/NewPlayer";
 /// The panel's tab, where its button sits, stays this far above the button when parked.
 constexpr int PARKED_TAB = 90;
 constexpr int CANVAS_HEIGHT = 2048;
@@ -59,7 +60,12 @@ void FillRows(const engine::Scene& scene, std::string_view tab, const Records& r
             if (engine::Object* stars = scene.Find(fmt::format("LeaderboardResult{}{}", suffix, number)))
                 if (auto* label = stars->Get<engine::Label>()) label->text = std::to_string(record->Stars);
             if (engine::Object* name = scene.Find(fmt::format("LeaderboardName{}{}", suffix, number)))
-                if (auto* label = name->Get<engine::Label>()) label->text = record->FirstName;
+                if (auto* label = name->Get<engine::Label>()) {
+                    // A player who never signed in keeps the first run's name, which each language says its own way.
+                    const bool unnamed = record->FirstName == core::SocialManager::NEW_PLAYER_NAME;
+                    label->key = unnamed ? std::string(NEW_PLAYER_TERM) : std::string();
+                    label->text = record->FirstName;
+                }
             if (engine::Object* photo = scene.Find(fmt::format("LeaderboardPhoto{}{}", suffix, number)))
                 // A downloaded photo has no picture name; the row keeps its stand-in portrait then.
                 if (auto* picture = photo->Get<engine::Picture>();

@@ -128,7 +128,7 @@ void Map::BuildMap() {
     }
     const std::size_t page = static_cast<std::size_t>(std::max(currentPage, 1) - 1);
     if (const auto* fones = object().Get<core::FonesKeeper>(); fones && page < fones->fones.size()) {
-        for (const auto& picture : {mapBG, mapBGContinued})
+        for (const auto& picture : Backgrounds())
             if (engine::Picture* shown = picture.TryGet()) shown->name = fones->fones[page];
     }
     for (const auto& animation : animationMap)
@@ -243,8 +243,14 @@ void Map::ParkLeaderboard(float seconds) const {
         if (auto* panel = button->Get<core::LeaderboardPanel>(); panel && !panel->open) panel->MoveLeaderboard(seconds);
 }
 
+std::vector<engine::Ref<engine::Picture>> Map::Backgrounds() const {
+    std::vector<engine::Ref<engine::Picture>> pictures{mapBG, mapBGContinued};
+    pictures.insert(pictures.end(), mapBGSides.begin(), mapBGSides.end());
+    return pictures;
+}
+
 void Map::ClearBackground() {
-    for (const auto& picture : {mapBG, mapBGContinued})
+    for (const auto& picture : Backgrounds())
         if (engine::Picture* shown = picture.TryGet()) shown->name.clear();
 }
 

@@ -43,6 +43,8 @@ class Map : public flow::LevelMap {
     engine::Ref<engine::Picture> mapBG;
     /// The lower half of the path, over which the same picture goes on.
     engine::Ref<engine::Picture> mapBGContinued;
+    /// Mirrored copies of the same picture beside the path, which a wide window shows.
+    std::vector<engine::Ref<engine::Picture>> mapBGSides;
     std::vector<engine::Ref<engine::Object>> steps;
     int start_level = 0;
     bool mapLoad = false;
@@ -81,6 +83,8 @@ class Map : public flow::LevelMap {
     void SetStates();
     void ParkLeaderboard(float seconds) const;
     void Listen(bool on);
+    /// Every picture that shows the place's map: the path's two and the copies beside them.
+    std::vector<engine::Ref<engine::Picture>> Backgrounds() const;
 };
 
 }  // namespace meta

@@ -25,7 +25,7 @@ constexpr float GOAL_Y = 40;
 constexpr float TEXT_SIZE = 40;
 constexpr float BEST_Y = -80;
 constexpr float RETRY_Y = -300;
-constexpr engine::Vec2 BUTTON_SIZE{380, 152};
+constexpr engine::Vec2 BUTTON_SIZE{520, 152};
 /// A promotion makes the frame taller, and the frame keeps its top edge: the promotion's plate fills the room that
 /// opens under the parchment.
 constexpr float PROMOTION_Y = -700;

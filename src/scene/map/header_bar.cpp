@@ -1,5 +1,9 @@
 #include "scene/map/header_bar.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene.h"
 #include "engine/tap_area.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/drawing/label.h"
@@ -36,6 +40,8 @@ constexpr float ICON_Y = 6;
 constexpr float CAPTION_Y = -96;
 constexpr float CAPTION_SIZE = 32;
 constexpr engine::Vec2 CAPTION_BOX{200, 44};
+/// A caption keeps this far from the screen's side, and shrinks there rather than run to the edge.
+constexpr float SCREEN_MARGIN = 12;
 
 engine::Object& AddSprite(engine::Object& parent, std::string name, std::string sprite, engine::Vec2 size,
                           engine::Vec2 at, int depth) {
@@ -122,6 +128,7 @@ engine::Button& AddIconButton(engine::Object& parent, std::string name, std::str
     engine::Label& label =
         theme::AddLabel(object, "Caption", std::move(caption), theme::TextStyle::OnPicture, CAPTION_SIZE, CAPTION_BOX);
     label.wrap = false;
+    label.maxWidth = std::min(CAPTION_BOX.x, 2 * (engine::CANVAS_SIZE.x / 2 - SCREEN_MARGIN - std::abs(at.x)));
     label.object().SetLocalPosition({0, CAPTION_Y, 0});
     label.object().SetDepth(map_depth::HEADER_TOP + 2);
     return button;

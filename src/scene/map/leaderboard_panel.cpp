@@ -30,8 +30,12 @@ constexpr float FIRST_ROW_Y = 225;
 constexpr float ROW_PITCH = 96;
 constexpr engine::Vec2 ROW_SIZE{940, 88};
 constexpr engine::Vec2 PHOTO_SIZE{76, 76};
-constexpr float PHOTO_X = -400;
-constexpr float NAME_X = -110;
+/// The place, the photo and the name from the row's left edge, each clear of the next: a place of two digits
+/// stays inside the plate.
+constexpr float PLACE_X = -425;
+constexpr engine::Vec2 PLACE_BOX{70, 60};
+constexpr float PHOTO_X = -340;
+constexpr float NAME_X = -50;
 constexpr engine::Vec2 NAME_BOX{440, 60};
 constexpr float STARS_X = 330;
 constexpr float STAR_ICON_X = 250;
@@ -53,9 +57,9 @@ void AddRows(engine::Object& list, const char* tab) {
         photo.SetLocalPosition({PHOTO_X, 0, 0});
         photo.SetDepth(DEPTH + 3);
         photo.Add<engine::Picture>("avatar1").size = PHOTO_SIZE;
-        engine::Label& place =
-            theme::AddLabel(row, "Place", theme::Words::Text(std::to_string(n)), theme::TextStyle::Title, ROW_TEXT);
-        place.object().SetLocalPosition({PHOTO_X - 60, 0, 0});
+        engine::Label& place = theme::AddLabel(row, "Place", theme::Words::Text(std::to_string(n)),
+                                               theme::TextStyle::Title, ROW_TEXT, PLACE_BOX);
+        place.object().SetLocalPosition({PLACE_X, 0, 0});
         place.object().SetDepth(DEPTH + 3);
         engine::Label& name = theme::AddLabel(row, fmt::format("LeaderboardName{}{}", tab, n), theme::Words::Text(""),
                                               theme::TextStyle::Body, ROW_TEXT, NAME_BOX);

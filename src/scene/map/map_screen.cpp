@@ -136,6 +136,16 @@ void BuildPath(engine::Object& container, meta::Map& map) {
         auto& shown = picture.Add<engine::Picture>();
         shown.size = BACKGROUND_SIZE;
         (half > 0 ? map.mapBG : map.mapBGContinued) = engine::RefTo(shown);
+        // Mirrored, a copy meets the picture at its edge, so that a wide window shows the place to its sides.
+        for (int side : {-1, 1}) {
+            engine::Object& copy = picture.AddChild(side < 0 ? "MirroredLeft" : "MirroredRight");
+            copy.SetLocalPosition({side * BACKGROUND_SIZE.x, 0, 0});
+            copy.SetLocalScale({-1, 1, 1});
+            copy.SetDepth(map_depth::BACKGROUND);
+            auto& mirrored = copy.Add<engine::Picture>();
+            mirrored.size = BACKGROUND_SIZE;
+            map.mapBGSides.push_back(engine::RefTo(mirrored));
+        }
     }
     engine::Object& steps = scrolled.AddChild("StepsContainer");
     steps.Add<engine::TapArea>(engine::Vec2{1152, static_cast<float>(meta::PathHeight(LEVELS_IN_PACK))});

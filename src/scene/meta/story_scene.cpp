@@ -31,12 +31,13 @@ constexpr engine::Vec2 TEXT_BOX_SIZE{1060, 460};
 constexpr float TEXT_BOX_Y = -700;
 constexpr engine::Vec2 TEXT_SIZE{900, 300};
 constexpr float TEXT_FONT = 50;
-constexpr float TEXT_Y = -730;
+/// The text's box keeps clear of the name ribbon above it and the hint below it, whatever the lines it fills.
+constexpr float TEXT_Y = -705;
 constexpr engine::Vec2 NAME_RIBBON{420, 120};
 constexpr float NAME_Y = -470;
 constexpr float NAME_FONT = 56;
 constexpr engine::Vec2 SKIP_AT{460, 880};
-constexpr engine::Vec2 HINT_AT{0, -895};
+constexpr engine::Vec2 HINT_AT{0, -890};
 constexpr float HINT_FONT = 34;
 constexpr int BACK_DEPTH = 0;
 constexpr int PORTRAIT_DEPTH = 2;

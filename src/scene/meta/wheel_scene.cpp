@@ -24,6 +24,8 @@ constexpr float BUTTON_Y = -430;
 constexpr engine::Vec2 BUTTON_SIZE{440, 160};
 constexpr float COUNTER_Y = -300;
 constexpr float COUNTER_FONT = 44;
+/// Both counters keep to one line inside the parchment, between the wheel and the buttons.
+constexpr engine::Vec2 COUNTER_BOX{800, 70};
 constexpr float BUTTON_CLIP_SECONDS = 0.25f;
 constexpr float POINTER_SWING = 14;
 constexpr float POINTER_TICK_SECONDS = 0.12f;
@@ -183,11 +185,11 @@ engine::Template WheelWindowTemplate(engine::Template shop) {
                 wheel.*(entry.field) = button.object().ref();
             }
             engine::Label& free = theme::AddLabel(content, "FreeCounter", theme::Words::Key("Wheel/FreeSpin"),
-                                                  theme::TextStyle::Title, COUNTER_FONT);
+                                                  theme::TextStyle::Title, COUNTER_FONT, COUNTER_BOX);
             free.object().SetLocalPosition({0, COUNTER_Y, 0});
             wheel.freeCounter = free.object().ref();
             engine::Label& paid = theme::AddLabel(content, "SeedCounter", theme::Words::Text(""),
-                                                  theme::TextStyle::Body, COUNTER_FONT, {800, 70});
+                                                  theme::TextStyle::Body, COUNTER_FONT, COUNTER_BOX);
             paid.object().SetLocalPosition({0, COUNTER_Y, 0});
             wheel.seedCounter = engine::RefTo(paid);
             // While the wheel speeds up nothing in the window takes a tap.

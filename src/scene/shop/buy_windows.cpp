@@ -15,6 +15,7 @@ namespace {
 
 using shop_parts::AddPicture;
 using shop_parts::AddText;
+using shop_parts::LivesBottle;
 
 constexpr engine::Vec2 MAGIC_SIZE{900, 1100};
 constexpr float MAGIC_ICON_Y = 230;
@@ -83,7 +84,8 @@ engine::Template BuyLifeWindowTemplate() {
                 const theme::WindowParts parts = theme::BuildWindowFrame(root, look);
                 // Leaving the life window inside a level shows the map first; its back key leaves an open shop alone.
                 auto& exit = root.Add<flow::ExitBuyLifeWindow>();
-                AddPicture(parts.content, "Bottle", "bottle_0", {0, BOTTLE_Y, 0}, BOTTLE_SIZE);
+                engine::Sprite& bottle = AddPicture(parts.content, "Bottle", "bottle_0", {0, BOTTLE_Y, 0}, BOTTLE_SIZE);
+                bottle.object().Add<LivesBottle>();
                 AddText(parts.content, "Text", theme::Words::Key("Life/Text"), theme::TextStyle::Body, 44,
                         {0, LIFE_TEXT_Y, 0}, LIFE_TEXT_BOX);
                 engine::Button& buy = theme::AddButton(

@@ -1,5 +1,10 @@
 #include "scene/shop/shop_widgets.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/player/social_manager.h"
 #include "scene/theme/theme.h"
 
 namespace scene::shop_parts {
@@ -35,6 +40,13 @@ engine::Label& AddSaleBadge(engine::Object& parent, std::string badgeName, std::
                                   theme::TextStyle::OnPicture, SALE_TEXT_SIZE, {0, 4, 0}, SALE_TEXT_BOX);
     text.object().SetDepth(theme::depth::CONTENT_TOP);
     return text;
+}
+
+void LivesBottle::OnEnable() {
+    const core::SocialManager* store = core::SocialManager::Instance;
+    auto* sprite = object().Get<engine::Sprite>();
+    if (store && sprite)
+        sprite->name = fmt::format("bottle_{}", std::clamp(store->life, 0, core::SocialManager::MAX_LIFE));
 }
 
 }  // namespace scene::shop_parts

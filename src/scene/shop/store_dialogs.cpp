@@ -20,8 +20,10 @@ namespace {
 constexpr int PANEL_DEPTH = theme::WINDOW_PANEL_DEPTH + 10;
 constexpr engine::Vec2 CARD_SIZE{900, 860};
 constexpr float TEXT_WIDTH = 760;
-constexpr float TITLE_Y = 300;
-constexpr float STAND_IN_Y = 220;
+constexpr float TITLE_Y = 320;
+/// The stand-in's line keeps below the title even when a longer translation takes two lines.
+constexpr float STAND_IN_Y = 205;
+constexpr engine::Vec2 STAND_IN_BOX{TEXT_WIDTH, 90};
 constexpr float TEXT_Y = 40;
 constexpr float COUNT_SIZE = 120;
 constexpr float YES_Y = -160;
@@ -51,7 +53,7 @@ Card OpenCard(engine::Scene& scene, const char* name, const char* titleTerm, con
         .object()
         .SetLocalPosition({0, TITLE_Y, 0});
     engine::Label& standIn =
-        theme::AddLabel(card, "StandIn", theme::Words::Key(standInTerm), theme::TextStyle::Title, 36, {TEXT_WIDTH, 0});
+        theme::AddLabel(card, "StandIn", theme::Words::Key(standInTerm), theme::TextStyle::Title, 36, STAND_IN_BOX);
     standIn.object().SetLocalPosition({0, STAND_IN_Y, 0});
     standIn.color = theme::colour::BERRY_RED;
     return {dialog, card, engine::RefTo(behaviour)};

@@ -26,8 +26,8 @@ constexpr float PARCHMENT_MARGIN = 40;
 constexpr float RIBBON_HEIGHT = 168;
 constexpr float RIBBON_MIN_WIDTH = 640;
 constexpr float RIBBON_SHARE = 0.8f;
-/// The ribbon's folded ends, which the title keeps off.
-constexpr float RIBBON_ENDS = 300;
+/// The ribbon's folded ends and a narrow margin inside the band, which the title keeps off.
+constexpr float RIBBON_ENDS = 210;
 constexpr float RIBBON_TITLE_Y = 12;
 constexpr float TITLE_SIZE = 64;
 constexpr float TITLE_HEIGHT = 80;

@@ -8,12 +8,14 @@
 #include "core/menu/shell_fixture.h"
 #include "core/roles/leaderboard_panel.h"
 #include "core/settings/settings_button.h"
+#include "engine/log.h"
 #include "engine/widgets/drawing/sprite.h"
 
 namespace core::testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 constexpr float PANEL_HEIGHT = 400;
@@ -155,11 +157,17 @@ TEST_F(Settings, TheBackKeyClosesTheWindowUnlessASecondPopupOrTheShopCoversIt) {
     EXPECT_FALSE(GameManager::is_popup);
 }
 
-TEST_F(Settings, TheMusicPlayerStartsANamedTuneOnceAndKeepsPlayingOnAnUnknownName) {
+TEST_F(Settings, TheMusicPlayerStartsANamedTuneOnceAndKeepsPlayingOnAnUnknownNameWhichItReports) {
     auto& player = *scene().Find("BackgroundMusic")->Get<BackgroundMusic>();
+    std::vector<std::string> warnings;
+    const int listener = engine::Log::AddHandler([&](engine::LogType type, std::string_view text) {
+        if (type == engine::LogType::Warning) warnings.emplace_back(text);
+    });
     player.ChangeClip("adventure2");
     player.ChangeClip("adventure2");
     player.ChangeClip("no such tune");
+    engine::Log::RemoveHandler(listener);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("no such tune")));
     Music().Stop();
     player.ChangeClip("adventure2");
     player.ChangeClip("fear");
