@@ -1,7 +1,7 @@
 #pragma once
 /// The pictures of one renderer: each PNG is decoded and scaled once for each size it rests at, and its decoded
-/// pixels let go, so that a frame only copies pixels. Large pictures are loaded when shown and let go when they have not been drawn for
-/// a while; small ones stay.
+/// pixels let go, so that a frame only copies pixels. Large pictures are loaded when shown and let go when they have
+/// not been drawn for a while; small ones stay.
 #include <SDL.h>
 
 #include <map>
