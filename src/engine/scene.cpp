@@ -11,11 +11,19 @@
 namespace engine {
 namespace {
 
+/// Takes one entry out of a list in which it stands at most once, keeping the others' order. The lists of a
+/// common name or type are long, and a whole table goes at once: a search that stops at the entry, not a pass
+/// over the whole list for each.
+template <class T>
+void EraseOnce(std::vector<T*>& list, const T* entry) {
+    if (const auto at = std::find(list.begin(), list.end(), entry); at != list.end()) list.erase(at);
+}
+
 template <class Map>
 void Unindex(Map& index, const std::string& key, const Object* object) {
     auto found = index.find(key);
     if (found == index.end()) return;
-    std::erase(found->second, object);
+    EraseOnce(found->second, object);
     if (found->second.empty()) index.erase(found);
 }
 
@@ -27,14 +35,8 @@ Scene::~Scene() {
     End();
 }
 
-void Scene::Guard(const char* what, const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        Log::Write(LogType::Exception, fmt::format("{}: {}", what, error.what()));
-    } catch (...) {
-        Log::Write(LogType::Exception, fmt::format("{}: unknown error", what));
-    }
+void Scene::ReportFailure(const char* what, const char* error) {
+    Log::Write(LogType::Exception, fmt::format("{}: {}", what, error ? error : "unknown error"));
 }
 
 Object& Scene::Create(std::string name, Object* parent) {
@@ -64,7 +66,7 @@ void Scene::Unregister(Object& object) {
     for (const auto& component : object.components()) {
         const Component& registered = *component;
         auto found = byType_.find(std::type_index(typeid(registered)));
-        if (found != byType_.end()) std::erase(found->second, component.get());
+        if (found != byType_.end()) EraseOnce(found->second, component.get());
     }
 }
 
@@ -254,16 +256,24 @@ void Scene::RunUpdates(bool late) {
     std::vector<Object*>& stack = updateStack_;
     due.clear();
     stack.clear();
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
-        stack.push_back(it->get());
+    // An inactive object's subtree runs nothing, so the walk does not go into it, nor queue its objects. Nothing
+    // switches while the walk lists, so leaving an object out here is the same as passing it over below.
+    auto descend = [&stack](const std::vector<std::shared_ptr<Object>>& children) {
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (Object* child = it->get(); child->activeInHierarchy_ && !child->destroying_) stack.push_back(child);
+    };
+    descend(roots_);
+    const std::uint64_t frame = clock_.frame();
     while (!stack.empty()) {
         Object* at = stack.back();
         stack.pop_back();
-        if (!at->activeInHierarchy_ || at->destroying_) continue;
+        // A component that has not started, is switched off, or was enabled in this frame cannot update in this
+        // round: it starts only at the beginning of a frame, and switching it on in the round enables it in this
+        // frame.
         for (const auto& component : at->components_)
-            due.push_back(component.get());
-        for (auto it = at->children_.rbegin(); it != at->children_.rend(); ++it)
-            stack.push_back(it->get());
+            if (component->started_ && component->enabled_ && component->enabledFrame_ < frame)
+                due.push_back(component.get());
+        descend(at->children_);
     }
     for (Component* component : due) {
         // What was enabled in this frame gets its first update in the next one.

@@ -1,6 +1,7 @@
 #pragma once
 /// The scene: the tree of objects, the frame loop that drives their components, routines and tweens, the
 /// lookups by name, path, tag and type, taps, and the list of what to draw.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -105,7 +106,10 @@ class Scene {
     void QueueDestroy(Object& object);
     void AddInvoke(Component& owner, std::function<void()> action, double seconds);
     void CancelInvokes(const Component& owner);
-    void Guard(const char* what, const std::function<void()>& action);
+    /// Runs `action`; what it throws is logged as an exception and the frame goes on. A template, so that the
+    /// handlers called for every component each frame are not wrapped in a std::function first.
+    template <class Action>
+    void Guard(const char* what, Action&& action);
 
   private:
     struct Invocation {
@@ -120,6 +124,7 @@ class Scene {
         float delta = 0;
     };
 
+    static void ReportFailure(const char* what, const char* error);
     void RunStarts();
     void RunUpdates(bool late);
     void RunInvokes();
@@ -160,6 +165,17 @@ class Scene {
     Rect view_ = Rect::Around({}, CANVAS_SIZE);
     bool ended_ = false;
 };
+
+template <class Action>
+void Scene::Guard(const char* what, Action&& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        ReportFailure(what, error.what());
+    } catch (...) {
+        ReportFailure(what, nullptr);
+    }
+}
 
 template <class T>
 T* Scene::FindOfType() const {

@@ -1,5 +1,7 @@
 // Lookups, taps and the draw list of the scene.
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "engine/drawable.h"
 #include "engine/log.h"
@@ -87,8 +89,18 @@ std::vector<Visit> Ordered(const std::vector<std::shared_ptr<Object>>& roots) {
     std::vector<Visit> visits;
     int counter = 0, panelCounter = 0;
     Walk(roots, nullptr, {0, 0, 0, 0}, false, {}, 1, counter, panelCounter, visits);
-    std::stable_sort(visits.begin(), visits.end(), [](const Visit& a, const Visit& b) { return a.order < b.order; });
-    return visits;
+    // Every visit's order ends in its own place in the walk, so no two are equal and a plain sort gives the
+    // stable order. The small keys are sorted and the visits moved once, not at every step of the sort.
+    std::vector<std::pair<Order, std::uint32_t>> keys;
+    keys.reserve(visits.size());
+    for (std::size_t i = 0; i < visits.size(); ++i)
+        keys.emplace_back(visits[i].order, static_cast<std::uint32_t>(i));
+    std::sort(keys.begin(), keys.end());
+    std::vector<Visit> sorted;
+    sorted.reserve(visits.size());
+    for (const auto& key : keys)
+        sorted.push_back(visits[key.second]);
+    return sorted;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/static_reset.h"
 #include "engine_fixture.h"
@@ -65,6 +66,32 @@ TEST_F(Lifecycle, StartRunsAtTheNextFrameAndTheFirstUpdateComesAFrameAfterEnabli
     events.clear();
     Frames(1);
     EXPECT_THAT(events, ElementsAre("popup.Start", "screen.Update", "popup.Update"));
+}
+
+TEST_F(Lifecycle, WhatAnUpdateSwitchesOnUpdatesFromTheNextFrameAndWhatItSwitchesOffAtOnceStops) {
+    auto& switcher = scene.Create("A").Add<Recorder>(events, "a");
+    auto& resting = scene.Create("B").Add<Recorder>(events, "b");
+    Object& hidden = scene.Create("C");
+    hidden.AddChild("D").Add<Recorder>(events, "d");
+    Object& later = scene.Create("E");
+    later.Add<Recorder>(events, "e");
+    Frames(2);
+    resting.SetEnabled(false);
+    hidden.SetActive(false);
+    Frames(1);
+    events.clear();
+    bool switched = false;
+    switcher.onUpdate = [&] {
+        if (std::exchange(switched, true)) return;
+        resting.SetEnabled(true);
+        hidden.SetActive(true);
+        later.SetActive(false);
+    };
+    Frames(1);
+    EXPECT_THAT(events, ElementsAre("a.Update", "b.OnEnable", "d.OnEnable", "e.OnDisable"));
+    events.clear();
+    Frames(1);
+    EXPECT_THAT(events, ElementsAre("a.Update", "b.Update", "d.Update"));
 }
 
 TEST_F(Lifecycle, OneBackKeyPressNeverReachesTheWindowItOpens) {
