@@ -322,12 +322,75 @@ void SdlPainter::Copy(const engine::DrawCommand& command, const CanvasMapping& m
     }
 }
 
+void SdlPainter::CopyAroundCore(const engine::DrawCommand& command, const CanvasMapping& mapping,
+                                const ScaledPicture& picture, float left, float top) {
+    // Over an opaque pixel blending gives the source's own colour, so the core is copied as it is, which is several
+    // times faster on the software renderer, and only the rows and columns around it blend.
+    const SDL_Rect& core = picture.core;
+    const int right = core.x + core.w, bottom = core.y + core.h;
+    const std::array<SDL_Rect, 4> around{{{0, 0, picture.width, core.y},
+                                          {0, bottom, picture.width, picture.height - bottom},
+                                          {0, core.y, core.x, core.h},
+                                          {right, core.y, picture.width - right, core.h}}};
+    const auto at = [&](const SDL_Rect& piece) {
+        return SDL_FRect{left + static_cast<float>(piece.x), top + static_cast<float>(piece.y),
+                         static_cast<float>(piece.w), static_cast<float>(piece.h)};
+    };
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    Copy(command, mapping, picture.texture, &core, at(core), 0, {}, false);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    for (const SDL_Rect& piece : around)
+        if (!SDL_RectEmpty(&piece)) Copy(command, mapping, picture.texture, &piece, at(piece), 0, {}, false);
+}
+
+void SdlPainter::DrawTiled(const engine::DrawCommand& command, const CanvasMapping& mapping, const ScaledPicture& tile,
+                           const SDL_FRect& target) {
+    const SDL_Color tint{Byte(command.color.r), Byte(command.color.g), Byte(command.color.b), Byte(command.color.a)};
+    const bool none = tile.opaque && command.color.a >= 1;
+    // Only the part inside the window is laid: a dim reaches past it on every side.
+    const SDL_Rect whole{0, 0, mapping.pixelWidth(), mapping.pixelHeight()};
+    const SDL_Rect wanted{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                          static_cast<int>(target.h)};
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&wanted, &whole, &shown)) return;
+    if (tint.r != SDL_ALPHA_OPAQUE || tint.g != SDL_ALPHA_OPAQUE || tint.b != SDL_ALPHA_OPAQUE ||
+        tint.a != SDL_ALPHA_OPAQUE) {
+        // A tinted or faded copy blends each pixel as a fill of the tinted colour does, and a fill is twice as fast.
+        const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / SDL_ALPHA_OPAQUE); };
+        SDL_SetRenderDrawBlendMode(&renderer_, none ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(&renderer_, times(tile.colour.r, tint.r), times(tile.colour.g, tint.g),
+                               times(tile.colour.b, tint.b), times(tile.colour.a, tint.a));
+        for (const auto& area : targets_) {
+            Clip(command, mapping, area);
+            SDL_RenderFillRect(&renderer_, &shown);
+        }
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_SetTextureColorMod(tile.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tile.texture, tint.a);
+    SDL_SetTextureBlendMode(tile.texture, none ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    for (int y = shown.y; y < shown.y + shown.h; y += tile.height)
+        for (int x = shown.x; x < shown.x + shown.w; x += tile.width) {
+            const SDL_Rect piece{0, 0, std::min(tile.width, shown.x + shown.w - x),
+                                 std::min(tile.height, shown.y + shown.h - y)};
+            const SDL_FRect at{static_cast<float>(x), static_cast<float>(y), static_cast<float>(piece.w),
+                               static_cast<float>(piece.h)};
+            Copy(command, mapping, tile.texture, &piece, at, 0, {}, false);
+        }
+}
+
 void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping) {
     SDL_FRect target = Target(command, mapping);
     if (target.w < 1 && target.h < 1) return;
     if (!MayShow(target, mapping)) return;
     const ImageFile* file = assets_.Image(command.image);
     const bool sliced = !command.border.IsZero() && file && !file->border.IsZero();
+    if (!sliced && command.rotation == 0)
+        if (const auto tile = sprites_.Tile(command.image)) {
+            DrawTiled(command, mapping, *tile, Snap(target));
+            return;
+        }
     const auto picture = sliced
                              ? sprites_.AtWindowScale(command.image, mapping.scale())
                              : sprites_.AtSize(command.image, mapping.scale(), static_cast<int>(std::lround(target.w)),
@@ -341,12 +404,18 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
     const SDL_FPoint centre{target.x + target.w / 2, target.y + target.h / 2};
     if (!sliced) {
         // An upright copy at the texture's own size lands on whole pixels, so it stays sharp.
-        if (angle == 0 && std::lround(target.w) == picture->width && std::lround(target.h) == picture->height)
+        const bool ownSize =
+            angle == 0 && std::lround(target.w) == picture->width && std::lround(target.h) == picture->height;
+        if (ownSize)
             target = {std::round(target.x), std::round(target.y), static_cast<float>(picture->width),
                       static_cast<float>(picture->height)};
         else if (angle == 0)
             target = Snap(target);
-        Copy(command, mapping, picture->texture, nullptr, target, angle, {target.w / 2, target.h / 2}, command.flipX);
+        if (ownSize && !command.flipX && command.color.a >= 1 && !SDL_RectEmpty(&picture->core))
+            CopyAroundCore(command, mapping, *picture, target.x, target.y);
+        else
+            Copy(command, mapping, picture->texture, nullptr, target, angle, {target.w / 2, target.h / 2},
+                 command.flipX);
         return;
     }
     // The slices of the picture, scaled as the picture was, and the drawn borders in pixels.

@@ -64,6 +64,13 @@ class SdlPainter {
     /// Copies into each part that the command is painted in.
     void Copy(const engine::DrawCommand& command, const CanvasMapping& mapping, SDL_Texture* texture,
               const SDL_Rect* source, const SDL_FRect& target, double angle, const SDL_FPoint& pivot, bool flip);
+    /// Lays a picture of one colour over the whole pixels of `target` in tiles of it, as stretching it would paint.
+    void DrawTiled(const engine::DrawCommand& command, const CanvasMapping& mapping, const ScaledPicture& tile,
+                   const SDL_FRect& target);
+    /// Copies an upright picture at its own size with its top left at whole pixels: its opaque core unblended and
+    /// the rest around it blended.
+    void CopyAroundCore(const engine::DrawCommand& command, const CanvasMapping& mapping, const ScaledPicture& picture,
+                        float left, float top);
 
     SDL_Renderer& renderer_;
     const BakedAssets& assets_;

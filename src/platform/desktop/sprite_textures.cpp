@@ -1,8 +1,13 @@
 #include "platform/desktop/sprite_textures.h"
 
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/log.h"
 #include "platform/desktop/image_scaler.h"
@@ -44,13 +49,123 @@ bool IsOpaque(SDL_Surface& surface) {
     return true;
 }
 
+// A buffer of this many bytes or more is mapped apart from the heap.
+constexpr std::size_t LARGE_BUFFER_BYTES = std::size_t{256} << 10;
+// Freeing this many bytes at once hands the allocator's free pages back to the system.
+constexpr std::size_t HAND_BACK_BYTES = std::size_t{4} << 20;
+
+/// Pixel buffers, decoded, scaled and made into textures, come and go by the megabyte. Past its first large free the
+/// allocator would serve buffers of that size from its heap, where what they leave when they go stays with the
+/// process; a fixed bound keeps every large buffer in pages of its own, handed back the moment it is freed.
+void KeepLargeBuffersApart() {
+#if defined(__GLIBC__)
+    static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, static_cast<int>(LARGE_BUFFER_BYTES)) == 1; }();
+    (void)once;
+#endif
+}
+
+/// The allocator keeps for itself what it got back from a large picture, in the middle of its heap where it cannot
+/// shrink; handing those pages back keeps the process as large as what it holds, not as what it once held.
+void HandBackFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+/// The pixels in the layout that software blits copy and blend fastest, as a window's and the painter's targets
+/// hold theirs; nothing when they are in it already, or when they have a palette or a colour key, which the
+/// renderer turns into a texture itself.
+SurfaceHandle InTextureLayout(SDL_Surface& surface) {
+    const Uint32 format = surface.format->format;
+    if (SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(&surface)) return nullptr;
+    const Uint32 wanted = SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+    if (format == wanted) return nullptr;
+    return SurfaceHandle(SDL_ConvertSurfaceFormat(&surface, wanted, 0));
+}
+
+/// The largest rectangle of opaque pixels that holds the middle pixel and spans a band of whole rows' opaque runs,
+/// or an empty one when it covers less than half the picture. Only pixels in the texture layout with alpha are looked
+/// at; a card's rounded, soft-edged corners leave most of it inside.
+SDL_Rect OpaqueCore(const SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || surface.w < 3 || surface.h < 3) return {};
+    constexpr Uint32 OPAQUE_ALPHA = 0xFF000000u;
+    const auto opaqueAt = [&](int x, int y) {
+        Uint32 pixel = 0;
+        SDL_memcpy(&pixel,
+                   static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch +
+                       static_cast<std::ptrdiff_t>(x) * sizeof pixel,
+                   sizeof pixel);
+        return (pixel & OPAQUE_ALPHA) == OPAQUE_ALPHA;
+    };
+    // Each row's run of opaque pixels through the middle column, as [left, right).
+    const int middleX = surface.w / 2, middleY = surface.h / 2;
+    std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(surface.h));
+    for (int y = 0; y < surface.h; ++y) {
+        int left = middleX, right = middleX;
+        if (opaqueAt(middleX, y)) {
+            while (left > 0 && opaqueAt(left - 1, y))
+                --left;
+            while (right < surface.w && opaqueAt(right, y))
+                ++right;
+        }
+        runs[static_cast<std::size_t>(y)] = {left, right};
+    }
+    // The runs shared by every row from the middle one up to each row, and down to each.
+    std::vector<std::pair<int, int>> shared(runs.size());
+    shared[static_cast<std::size_t>(middleY)] = runs[static_cast<std::size_t>(middleY)];
+    for (int y = middleY - 1; y >= 0; --y) {
+        const auto& below = shared[static_cast<std::size_t>(y + 1)];
+        const auto& own = runs[static_cast<std::size_t>(y)];
+        shared[static_cast<std::size_t>(y)] = {std::max(below.first, own.first), std::min(below.second, own.second)};
+    }
+    for (int y = middleY + 1; y < surface.h; ++y) {
+        const auto& above = shared[static_cast<std::size_t>(y - 1)];
+        const auto& own = runs[static_cast<std::size_t>(y)];
+        shared[static_cast<std::size_t>(y)] = {std::max(above.first, own.first), std::min(above.second, own.second)};
+    }
+    SDL_Rect best{};
+    long long bestArea = 0;
+    for (int top = middleY; top >= 0; --top) {
+        const auto& up = shared[static_cast<std::size_t>(top)];
+        if (up.second <= up.first) break;
+        for (int bottom = middleY; bottom < surface.h; ++bottom) {
+            const auto& down = shared[static_cast<std::size_t>(bottom)];
+            const int left = std::max(up.first, down.first), right = std::min(up.second, down.second);
+            if (right <= left) break;
+            const long long area = static_cast<long long>(right - left) * (bottom + 1 - top);
+            if (area > bestArea) {
+                bestArea = area;
+                best = {left, top, right - left, bottom + 1 - top};
+            }
+        }
+    }
+    return bestArea * 2 >= static_cast<long long>(surface.w) * surface.h ? best : SDL_Rect{};
+}
+
+// Only a picture of at most this many pixels is looked at for being of one colour.
+constexpr int MOST_UNIFORM_PIXELS = 64 * 64;
+
+/// Whether every pixel holds the same value, read in the texture layout; false for one in another layout.
+bool IsUniform(SDL_Surface& surface) {
+    if (surface.format->BytesPerPixel != 4 || SDL_HasColorKey(&surface)) return false;
+    const auto* first = static_cast<const Uint8*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = first + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        for (int x = 0; x < surface.w; ++x)
+            if (SDL_memcmp(row + static_cast<std::ptrdiff_t>(x) * 4, first, 4) != 0) return false;
+    }
+    return true;
+}
+
 int Round(float value) {
     return std::max(1, static_cast<int>(std::lround(value)));
 }
 }  // namespace
 
-SpriteTextures::SpriteTextures(SDL_Renderer& renderer, const BakedAssets& assets)
-    : renderer_(renderer), assets_(assets) {}
+SpriteTextures::SpriteTextures(SDL_Renderer& renderer, const BakedAssets& assets, std::size_t mostBytes)
+    : renderer_(renderer), assets_(assets), mostBytes_(mostBytes) {
+    KeepLargeBuffersApart();
+}
 
 SpriteTextures::Picture* SpriteTextures::Load(std::string_view name) {
     if (auto found = pictures_.find(name); found != pictures_.end())
@@ -70,34 +185,47 @@ SpriteTextures::Picture* SpriteTextures::Load(std::string_view name) {
         return nullptr;
     }
     picture.opaque = IsOpaque(*source);
+    if (source->w * source->h <= MOST_UNIFORM_PIXELS)
+        if (SurfaceHandle laidOut = InTextureLayout(*source); laidOut || source->format->BytesPerPixel == 4)
+            picture.uniform = IsUniform(laidOut ? *laidOut : *source);
     picture.source = std::move(source);
     return &picture;
 }
 
 std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int width, int height) {
+    // Room is made before the file is read and scaled, so that what those hold adds to less.
+    Trim(static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL);
     if (!picture.source) picture.source.reset(IMG_Load(picture.file->path.c_str()));
     if (!picture.source) {
         engine::Log::Warning("cannot read {}: {}", picture.file->path.string(), IMG_GetError());
         return std::nullopt;
     }
-    SDL_Surface& source = *picture.source;
-    SurfaceHandle scaled;
-    if (width != source.w || height != source.h) {
-        scaled = ScaleImage(source, width, height, picture.file->border);
-        if (!scaled) return std::nullopt;
-    }
-    TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, scaled ? scaled.get() : &source));
+    SurfaceHandle pixels = std::move(picture.source);
     // The decoded pixels go once a texture is made: a large picture's weigh several times its window-size texture,
     // and together the small ones' weigh as much as all their textures. Another size is made only of a sprite at
     // rest, seldom, and reads the file again then; a tween's sizes are stretched from the texture made.
-    picture.source.reset();
+    const std::size_t decodedBytes = static_cast<std::size_t>(pixels->h) * pixels->pitch;
+    if (width != pixels->w || height != pixels->h) {
+        SurfaceHandle scaled = ScaleImage(*pixels, width, height, picture.file->border);
+        if (!scaled) {
+            picture.source = std::move(pixels);
+            return std::nullopt;
+        }
+        // A scaled picture lets go of the decoded one before its texture is made, so that the two never add up.
+        pixels = std::move(scaled);
+    }
+    if (SurfaceHandle laidOut = InTextureLayout(*pixels)) pixels = std::move(laidOut);
+    TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, pixels.get()));
+    const SDL_Rect core = picture.opaque || !texture ? SDL_Rect{} : OpaqueCore(*pixels);
+    pixels.reset();
+    if (decodedBytes >= HAND_BACK_BYTES) handBack_ = true;
     if (!texture) {
         engine::Log::Warning("cannot make a texture of {}: {}", picture.file->path.string(), SDL_GetError());
         return std::nullopt;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return Sized{std::move(texture), width, height, paint_};
+    return Sized{std::move(texture), width, height, paint_, core};
 }
 
 std::optional<ScaledPicture> SpriteTextures::AtWindowScale(std::string_view name, float windowScale) {
@@ -105,37 +233,76 @@ std::optional<ScaledPicture> SpriteTextures::AtWindowScale(std::string_view name
     if (!picture) return std::nullopt;
     picture->lastPaint = paint_;
     if (!picture->base.texture || picture->baseScale != windowScale) {
+        picture->base = {};
         auto made =
             Make(*picture, Round(picture->file->size.x * windowScale), Round(picture->file->size.y * windowScale));
         if (!made) return std::nullopt;
         picture->base = std::move(*made);
         picture->baseScale = windowScale;
     }
-    return ScaledPicture{picture->base.texture.get(), picture->base.width, picture->base.height, picture->opaque};
+    picture->base.lastPaint = paint_;
+    return ScaledPicture{picture->base.texture.get(), picture->base.width, picture->base.height, picture->opaque,
+                         picture->base.core};
 }
 
 std::optional<ScaledPicture> SpriteTextures::AtSize(std::string_view name, float windowScale, int width, int height) {
-    auto base = AtWindowScale(name, windowScale);
-    if (!base || (std::abs(base->width - width) <= SIZE_SLACK && std::abs(base->height - height) <= SIZE_SLACK))
-        return base;
-    Picture& picture = pictures_.find(name)->second;
+    Picture* picture = Load(name);
+    if (!picture) return std::nullopt;
+    // A size of its own is drawn without the window-scale texture, which the budget may then let go.
+    if (std::abs(Round(picture->file->size.x * windowScale) - width) <= SIZE_SLACK &&
+        std::abs(Round(picture->file->size.y * windowScale) - height) <= SIZE_SLACK)
+        return AtWindowScale(name, windowScale);
     const Size size{width, height};
-    if (auto exact = picture.exact.find(size); exact != picture.exact.end()) {
+    if (auto exact = picture->exact.find(size); exact != picture->exact.end()) {
+        picture->lastPaint = paint_;
         exact->second.lastPaint = paint_;
-        return ScaledPicture{exact->second.texture.get(), width, height, picture.opaque};
+        return ScaledPicture{exact->second.texture.get(), width, height, picture->opaque, exact->second.core};
     }
-    if (width > picture.file->size.x && height > picture.file->size.y &&
+    auto base = AtWindowScale(name, windowScale);
+    if (!base) return base;
+    if (width > picture->file->size.x && height > picture->file->size.y &&
         static_cast<long long>(width) * height > MOST_GROWN_PIXELS)
         return base;
-    Asked& asked = picture.asked[size];
+    Asked& asked = picture->asked[size];
     asked.count = asked.lastPaint + 1 >= paint_ ? asked.count + 1 : 1;
     asked.lastPaint = paint_;
     if (asked.count < ASKS_BEFORE_MAKING) return base;
-    picture.asked.erase(size);
-    auto made = Make(picture, width, height);
+    picture->asked.erase(size);
+    auto made = Make(*picture, width, height);
     if (!made) return base;
-    const auto& [at, added] = picture.exact.insert_or_assign(size, std::move(*made));
-    return ScaledPicture{at->second.texture.get(), width, height, picture.opaque};
+    const auto& [at, added] = picture->exact.insert_or_assign(size, std::move(*made));
+    return ScaledPicture{at->second.texture.get(), width, height, picture->opaque, at->second.core};
+}
+
+std::optional<ScaledPicture> SpriteTextures::Tile(std::string_view name) {
+    Picture* picture = Load(name);
+    if (!picture || !picture->uniform) return std::nullopt;
+    picture->lastPaint = paint_;
+    if (!picture->tile.texture) {
+        // Made through the scaler as every size of the picture is, so that the colour is the one they all hold.
+        if (!picture->source) picture->source.reset(IMG_Load(picture->file->path.c_str()));
+        SurfaceHandle scaled =
+            picture->source ? ScaleImage(*picture->source, TILE_PIXELS, TILE_PIXELS, picture->file->border) : nullptr;
+        if (scaled)
+            if (SurfaceHandle laidOut = InTextureLayout(*scaled)) scaled = std::move(laidOut);
+        if (!scaled || !IsUniform(*scaled)) {
+            picture->uniform = false;
+            return std::nullopt;
+        }
+        TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, scaled.get()));
+        if (!texture) {
+            picture->uniform = false;
+            return std::nullopt;
+        }
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        Uint32 pixel = 0;
+        SDL_memcpy(&pixel, scaled->pixels, sizeof pixel);
+        SDL_GetRGBA(pixel, scaled->format, &picture->colour.r, &picture->colour.g, &picture->colour.b,
+                    &picture->colour.a);
+        picture->tile = Sized{std::move(texture), TILE_PIXELS, TILE_PIXELS, paint_};
+    }
+    picture->tile.lastPaint = paint_;
+    return ScaledPicture{picture->tile.texture.get(), TILE_PIXELS, TILE_PIXELS, picture->opaque, {}, picture->colour};
 }
 
 bool SpriteTextures::Opaque(std::string_view name) {
@@ -146,16 +313,63 @@ bool SpriteTextures::Opaque(std::string_view name) {
 void SpriteTextures::EndPaint(std::uint64_t nowMs) {
     for (auto& [name, picture] : pictures_)
         if (picture.lastPaint == paint_) picture.lastTicks = nowMs;
-    std::erase_if(pictures_, [&](const auto& entry) {
+    const auto idle = std::erase_if(pictures_, [&](const auto& entry) {
         const Picture& picture = entry.second;
         return picture.file && picture.file->large && nowMs - picture.lastTicks > LARGE_IDLE_MS;
     });
+    if (idle > 0) handBack_ = true;
     for (auto& [name, picture] : pictures_) {
         std::erase_if(picture.exact,
                       [&](const auto& sized) { return paint_ - sized.second.lastPaint > SIZE_IDLE_PAINTS; });
         std::erase_if(picture.asked, [&](const auto& asked) { return asked.second.lastPaint + 1 < paint_; });
     }
+    Trim(0);
+    if (handBack_) HandBackFreedPages();
+    handBack_ = false;
     ++paint_;
+}
+
+std::size_t SpriteTextures::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, picture] : pictures_) {
+        bytes += picture.base.Bytes() + picture.tile.Bytes();
+        for (const auto& [size, sized] : picture.exact)
+            bytes += sized.Bytes();
+    }
+    return bytes;
+}
+
+void SpriteTextures::Trim(std::size_t room) {
+    std::size_t bytes = textureBytes();
+    if (bytes + room <= mostBytes_) return;
+    struct Kept {
+        std::uint64_t lastPaint;
+        Picture* picture;
+        std::optional<Size> exact;  // none for the window-scale texture
+    };
+    std::vector<Kept> kept;
+    for (auto& [name, picture] : pictures_) {
+        if (picture.base.texture && picture.base.lastPaint != paint_)
+            kept.push_back({picture.base.lastPaint, &picture, std::nullopt});
+        for (const auto& [size, sized] : picture.exact)
+            if (sized.lastPaint != paint_) kept.push_back({sized.lastPaint, &picture, size});
+    }
+    std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.lastPaint < b.lastPaint; });
+    std::size_t freed = 0;
+    for (const Kept& oldest : kept) {
+        if (bytes + room <= mostBytes_) break;
+        if (oldest.exact) {
+            const auto found = oldest.picture->exact.find(*oldest.exact);
+            bytes -= found->second.Bytes();
+            freed += found->second.Bytes();
+            oldest.picture->exact.erase(found);
+        } else {
+            bytes -= oldest.picture->base.Bytes();
+            freed += oldest.picture->base.Bytes();
+            oldest.picture->base = {};
+        }
+    }
+    if (freed >= HAND_BACK_BYTES) handBack_ = true;
 }
 
 }  // namespace platform::desktop

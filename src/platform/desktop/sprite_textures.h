@@ -1,9 +1,12 @@
 #pragma once
 /// The pictures of one renderer: each PNG is decoded and scaled once for each size it rests at, and its decoded
 /// pixels let go, so that a frame only copies pixels. Large pictures are loaded when shown and let go when they have
-/// not been drawn for a while; small ones stay.
+/// not been drawn for a while. All the textures together are kept within a budget of bytes: past it, those painted
+/// least recently go first, and none that the frame being painted uses.
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,11 +24,20 @@ struct ScaledPicture {
     int width = 0, height = 0;  // in pixels of the texture
     /// No pixel lets anything show through, so an untinted copy needs no blending.
     bool opaque = false;
+    /// A rectangle of the texture in which no pixel lets anything show through, empty when there is none worth
+    /// copying apart: a copy at the texture's own size needs blending only around it.
+    SDL_Rect core{};
+    /// The one colour of every pixel, for a tile.
+    SDL_Color colour{};
 };
 
 class SpriteTextures {
   public:
-    SpriteTextures(SDL_Renderer& renderer, const BakedAssets& assets);
+    /// Textures past `mostBytes` together are let go, least recently painted first.
+    SpriteTextures(SDL_Renderer& renderer, const BakedAssets& assets, std::size_t mostBytes = MOST_TEXTURE_BYTES);
+
+    /// Room for what a screen shows at the phone's window size and for much of what the screens before it showed.
+    static constexpr std::size_t MOST_TEXTURE_BYTES = std::size_t{16} << 20;
 
     /// The picture scaled to the window (`windowScale` pixels per canvas unit). Nothing for an unknown or broken
     /// picture, which is reported once.
@@ -35,18 +47,28 @@ class SpriteTextures {
     std::optional<ScaledPicture> AtSize(std::string_view name, float windowScale, int width, int height);
     /// Whether no pixel of the picture lets anything show through; false for an unknown or broken one.
     bool Opaque(std::string_view name);
+    /// For a small picture of one colour throughout, a square of that colour as the picture scales to it, to be laid
+    /// side by side over any size: the same pixels as the picture stretched, without stretching a whole window's
+    /// worth of it in every painting. Nothing for any other picture.
+    std::optional<ScaledPicture> Tile(std::string_view name);
+    static constexpr int TILE_PIXELS = 128;
     /// Called after each painted frame, at `nowMs` on a steady clock: lets go of what has not been drawn for a while.
     void EndPaint(std::uint64_t nowMs);
     /// Drops every texture, as after the renderer lost them.
     void Clear() { pictures_.clear(); }
     std::size_t loadedCount() const { return pictures_.size(); }
+    /// The bytes of every texture made and kept.
+    std::size_t textureBytes() const;
 
   private:
+    static constexpr std::size_t BYTES_PER_PIXEL = 4;
     using Size = std::pair<int, int>;
     struct Sized {
         TextureHandle texture;
         int width = 0, height = 0;
         std::uint64_t lastPaint = 0;
+        SDL_Rect core{};
+        std::size_t Bytes() const { return texture ? static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL : 0; }
     };
     struct Asked {
         int count = 0;
@@ -58,6 +80,10 @@ class SpriteTextures {
         SurfaceHandle source;
         bool broken = false;
         bool opaque = false;
+        /// Small and of one colour throughout, until its tile shows otherwise.
+        bool uniform = false;
+        Sized tile;
+        SDL_Color colour{};
         float baseScale = 0;
         Sized base;
         std::map<Size, Sized> exact;
@@ -68,11 +94,16 @@ class SpriteTextures {
 
     Picture* Load(std::string_view name);
     std::optional<Sized> Make(Picture& picture, int width, int height);
+    /// Lets go of the textures painted least recently, none of this paint's, until `room` more bytes fit the budget.
+    void Trim(std::size_t room);
 
     SDL_Renderer& renderer_;
     const BakedAssets& assets_;
     std::map<std::string, Picture, std::less<>> pictures_;
     std::set<std::string, std::less<>> reported_;
+    std::size_t mostBytes_;
+    /// Enough was freed in this paint to hand the allocator's free pages back at its end.
+    bool handBack_ = false;
     std::uint64_t paint_ = 1;
 };
 

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "temp_content.h"
 
 namespace platform::desktop {
@@ -231,6 +234,127 @@ TEST_F(Offscreen, ChangesFarApartArePaintedEachInItsOwnPart) {
     EXPECT_EQ(At(38, 37), BLUE);
     EXPECT_EQ(At(538, 987), BLUE);
     EXPECT_EQ(At(288, 512), GREEN);
+}
+
+/// The colour a canvas shows at a pixel, as 0xAARRGGBB with the alpha opaque.
+Uint32 Argb(const OffscreenCanvas& canvas, int x, int y) {
+    return 0xFF000000u | ToRgb(canvas.PixelAt(x, y));
+}
+
+/// A surface holding what the canvas shows, for SDL to draw on as the painter would.
+SurfaceHandle CopyOf(const OffscreenCanvas& canvas, int width, int height) {
+    SurfaceHandle copy(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Uint32 pixel = Argb(canvas, x, y);
+            SDL_memcpy(static_cast<Uint8*>(copy->pixels) + y * copy->pitch + x * 4, &pixel, sizeof pixel);
+        }
+    return copy;
+}
+
+int Differing(const OffscreenCanvas& canvas, const SDL_Surface& expected) {
+    int differing = 0;
+    for (int y = 0; y < expected.h; ++y)
+        for (int x = 0; x < expected.w; ++x) {
+            Uint32 pixel = 0;
+            SDL_memcpy(&pixel, static_cast<const Uint8*>(expected.pixels) + y * expected.pitch + x * 4, sizeof pixel);
+            differing += (pixel | 0xFF000000u) != Argb(canvas, x, y);
+        }
+    return differing;
+}
+
+TEST(OffscreenPixels, ACardWithSoftCornersCopiedAtItsOwnSizeBlendsAsOneCopyWould) {
+    // Shown at its window-scale size: transparent corners, a rim that lets half through, and a middle of opaque pixels
+    // that all differ.
+    testing::TempContent content;
+    constexpr int SIDE = 80, RIM = 6, CORNER = 12;
+    content.SeeThroughPicture("ui/card.png", SIDE, SIDE, [](int x, int y) {
+        const int fromEdgeX = std::min(x, SIDE - 1 - x), fromEdgeY = std::min(y, SIDE - 1 - y);
+        if (fromEdgeX + fromEdgeY < CORNER) return 0x00000000u;
+        if (fromEdgeX < RIM || fromEdgeY < RIM) return 0x80C02010u;
+        return 0xFF000000u | static_cast<std::uint32_t>(x * 3) << 16 | static_cast<std::uint32_t>(y * 3) << 8 | 0x40u;
+    });
+    content.Picture("backgrounds/stripes.png", 64, 64, [](int x, int) { return x % 2 ? BLUE : 0x30A050u; });
+    const BakedAssets assets{content.root()};
+    engine::DrawCommand stripes;
+    stripes.image = "stripes";
+    stripes.size = {1152, 2048};
+    const auto cards = [&](float alpha) {
+        engine::DrawList list{stripes};
+        for (const engine::Vec2 centre : {engine::Vec2{0, 0}, engine::Vec2{-301, 499}}) {
+            engine::DrawCommand card;
+            card.image = "card";
+            card.size = {SIDE, SIDE};
+            card.centre = centre;
+            card.color = engine::Color::Rgb(0xFFFFFF, alpha);
+            list.push_back(card);
+        }
+        return list;
+    };
+    // A hair short of opaque rounds to the same alpha byte, yet is copied in one blended piece.
+    OffscreenCanvas whole(assets, 576, 1024);
+    whole.Paint(cards(0.999f));
+    const SurfaceHandle expected = CopyOf(whole, 576, 1024);
+    OffscreenCanvas canvas(assets, 576, 1024);
+    canvas.Paint({stripes});
+    canvas.Paint(cards(1));
+    EXPECT_EQ(Differing(canvas, *expected), 0);
+}
+
+TEST(OffscreenPixels, APictureOfOneColourStretchedOverTheWindowPaintsAsItsStretchedCopy) {
+    // A dim of a few pixels laid over more than the window, faded and tinted as a window's opening does.
+    testing::TempContent content;
+    content.SeeThroughPicture("ui/dim.png", 16, 16, [](int, int) { return 0x99000000u; });
+    content.SeeThroughPicture("ui/haze.png", 16, 16, [](int, int) { return 0x6040A0C0u; });
+    content.Picture("backgrounds/stripes.png", 64, 64, [](int x, int y) { return (x + y) % 3 ? BLUE : 0x30A050u; });
+    const BakedAssets assets{content.root()};
+    constexpr int WIDTH = 576, HEIGHT = 1024;
+    engine::DrawCommand stripes;
+    stripes.image = "stripes";
+    stripes.size = {1152, 2048};
+    const struct {
+        const char* image;
+        Uint32 pixel;
+        engine::Vec2 centre, size;
+        engine::Color color;
+    } cases[] = {
+        {"dim", 0x99000000u, {0, 0}, {2048, 2048}, engine::WHITE},
+        {"dim", 0x99000000u, {0, 0}, {2048, 2048}, engine::Color::Rgb(0xFFFFFF, 0.37f)},
+        {"haze", 0x6040A0C0u, {101, -33}, {301, 517}, engine::Color::Rgb(0x80FF40, 0.8f)},
+        {"haze", 0x6040A0C0u, {0, 0}, {2048, 2048}, engine::WHITE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.image);
+        OffscreenCanvas fresh(assets, WIDTH, HEIGHT);
+        fresh.Paint({stripes});
+        const SurfaceHandle expected = CopyOf(fresh, WIDTH, HEIGHT);
+        // The window-scale picture, stretched by the renderer over the command's whole pixels.
+        const RendererHandle renderer(SDL_CreateSoftwareRenderer(expected.get()));
+        const SurfaceHandle small(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(small.get(), nullptr, c.pixel);
+        const TextureHandle texture(SDL_CreateTextureFromSurface(renderer.get(), small.get()));
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        const auto byte = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+        SDL_SetTextureColorMod(texture.get(), byte(c.color.r), byte(c.color.g), byte(c.color.b));
+        SDL_SetTextureAlphaMod(texture.get(), byte(c.color.a));
+        const engine::Vec2 centre = fresh.mapping().ToPixel(c.centre);
+        const float w = c.size.x / 2, h = c.size.y / 2;
+        const float left = std::round(centre.x - w / 2), top = std::round(centre.y - h / 2);
+        const SDL_FRect target{left, top, std::round(centre.x + w / 2) - left, std::round(centre.y + h / 2) - top};
+        SDL_RenderCopyF(renderer.get(), texture.get(), nullptr, &target);
+        SDL_RenderFlush(renderer.get());
+        engine::DrawCommand dim;
+        dim.image = c.image;
+        dim.centre = c.centre;
+        dim.size = c.size;
+        dim.color = c.color;
+        // Painted a few times, as a sprite at rest is.
+        OffscreenCanvas canvas(assets, WIDTH, HEIGHT);
+        for (int paint = 0; paint < 4; ++paint)
+            canvas.Paint({stripes, dim});
+        EXPECT_EQ(Differing(canvas, *expected), 0);
+    }
 }
 
 TEST_F(Offscreen, SavesTheFrameAsAnOpaquePng) {

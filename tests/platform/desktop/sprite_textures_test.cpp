@@ -77,5 +77,47 @@ TEST_F(Textures, APictureStretchedFarPastItsOwnPixelsIsLeftToTheRenderer) {
     }
 }
 
+TEST(TextureBudget, LetsGoOfTheLeastRecentlyPaintedFirstAndNeverOfWhatThisPaintUses) {
+    testing::TempContent content;
+    for (const char* name : {"ui/a.png", "ui/b.png", "ui/c.png"})
+        content.Picture(name, 64, 64, testing::Framed(64, 64, 2));
+    const BakedAssets assets{content.root()};
+    const SurfaceHandle target{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const RendererHandle renderer{SDL_CreateSoftwareRenderer(target.get())};
+    constexpr std::size_t ONE = 64 * 64 * 4;
+    // Room for two of the three.
+    SpriteTextures textures(*renderer, assets, 2 * ONE + ONE / 2);
+    ASSERT_TRUE(textures.AtWindowScale("a", 1));
+    textures.EndPaint(0);
+    ASSERT_TRUE(textures.AtWindowScale("b", 1));
+    textures.EndPaint(0);
+    // All three in one paint: none goes while it is in use, however far past the budget.
+    SDL_Texture* a = textures.AtWindowScale("a", 1)->texture;
+    SDL_Texture* b = textures.AtWindowScale("b", 1)->texture;
+    ASSERT_TRUE(textures.AtWindowScale("c", 1));
+    EXPECT_EQ(textures.textureBytes(), 3 * ONE);
+    EXPECT_EQ(textures.AtWindowScale("a", 1)->texture, a);
+    EXPECT_EQ(textures.AtWindowScale("b", 1)->texture, b);
+    textures.EndPaint(0);
+    EXPECT_EQ(textures.textureBytes(), 3 * ONE);
+    // Once they rest, what was painted least recently goes: b and c are kept, a is made again when shown.
+    ASSERT_TRUE(textures.AtWindowScale("b", 1));
+    ASSERT_TRUE(textures.AtWindowScale("c", 1));
+    textures.EndPaint(0);
+    ASSERT_TRUE(textures.AtWindowScale("c", 1));
+    textures.EndPaint(0);
+    EXPECT_EQ(textures.textureBytes(), 2 * ONE);
+    // Making a new one makes room first: b, painted before c, goes.
+    ASSERT_TRUE(textures.AtWindowScale("a", 1));
+    textures.EndPaint(0);
+    EXPECT_EQ(textures.textureBytes(), 2 * ONE);
+    // A size of its own counts as well: a quarter of the picture, it fits beside c and a.
+    for (int paint = 0; paint < 3; ++paint) {
+        EXPECT_EQ(textures.AtSize("a", 1, 32, 32)->width, paint < 2 ? 64 : 32);
+        textures.EndPaint(0);
+    }
+    EXPECT_EQ(textures.textureBytes(), 2 * ONE + ONE / 4);
+}
+
 }  // namespace
 }  // namespace platform::desktop

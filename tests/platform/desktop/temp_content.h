@@ -33,11 +33,17 @@ class TempContent {
     /// A picture whose pixel (x, y from the top left) has the colour `paint` gives, opaque.
     void Picture(const std::string& relative, int width, int height,
                  const std::function<std::uint32_t(int, int)>& paint) const {
+        SeeThroughPicture(relative, width, height, [&](int x, int y) { return 0xFF000000u | paint(x, y); });
+    }
+
+    /// A picture whose pixel has the alpha and colour that `paint` gives as 0xAARRGGBB.
+    void SeeThroughPicture(const std::string& relative, int width, int height,
+                           const std::function<std::uint32_t(int, int)>& paint) const {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(surface, nullptr);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
-                const std::uint32_t pixel = 0xFF000000u | paint(x, y);
+                const std::uint32_t pixel = paint(x, y);
                 SDL_memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4, &pixel, sizeof pixel);
             }
         const auto file = root_ / "art" / relative;
