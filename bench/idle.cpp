@@ -50,6 +50,7 @@ Report Idle(const Arguments& arguments) {
     Clock::time_point since = Clock::now();
     double cpuAtStart = 0, threadAtStart = 0, measured = 0, cpu = 0, loop = 0;
     int frames = 0, paints = 0;
+    bool done = false;
     app::RunWindow(options, app::ContentRoot({}), [&](app::App& game, bool painted) {
         switch (phase) {
             case Phase::Starting:
@@ -74,13 +75,17 @@ Report Idle(const Arguments& arguments) {
                 ++frames;
                 paints += painted ? 1 : 0;
                 measured = Seconds(since);
+                if (measured < seconds) return true;
+                // Read once, at the end, so that the reading itself costs the measured time nothing.
                 cpu = ProcessCpuSeconds() - cpuAtStart;
                 loop = ThreadCpuSeconds() - threadAtStart;
-                return measured < seconds;
+                done = true;
+                return false;
         }
         return false;
     });
     std::filesystem::remove_all(folder);
+    if (!done) throw std::runtime_error("the window closed before the measurement ended");
 
     Report report("idle");
     report.AtMost("core_percent", cpu / measured * PERCENT, "%", MOST_CORE_PERCENT);

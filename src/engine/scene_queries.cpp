@@ -85,21 +85,43 @@ void Walk(const std::vector<std::shared_ptr<Object>>& level, const Placement* pa
     }
 }
 
+/// The places in the walk of its visits in drawing order. Every visit's order ends in its own place in the walk, so
+/// no two are equal and a plain sort gives the stable order; the small keys are sorted, not the visits. The order
+/// follows from the keys alone, and from frame to frame the tree mostly keeps its shape: keys the same as the last
+/// walk's, in any scene of this thread, give its order again without sorting.
+const std::vector<std::uint32_t>& DrawingOrder(const std::vector<Visit>& visits) {
+    thread_local std::vector<Order> lastKeys;
+    thread_local std::vector<std::uint32_t> lastOrder;
+    if (std::equal(lastKeys.begin(), lastKeys.end(), visits.begin(), visits.end(),
+                   [](const Order& key, const Visit& visit) { return key == visit.order; }))
+        return lastOrder;
+    std::vector<std::pair<Order, std::uint32_t>> keys;
+    std::vector<Order> walked;
+    keys.reserve(visits.size());
+    walked.reserve(visits.size());
+    for (std::size_t i = 0; i < visits.size(); ++i) {
+        keys.emplace_back(visits[i].order, static_cast<std::uint32_t>(i));
+        walked.push_back(visits[i].order);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::uint32_t> order;
+    order.reserve(keys.size());
+    for (const auto& key : keys)
+        order.push_back(key.second);
+    // Both are kept together, so that a failed allocation cannot leave keys beside another walk's order.
+    lastKeys.swap(walked);
+    lastOrder.swap(order);
+    return lastOrder;
+}
+
 std::vector<Visit> Ordered(const std::vector<std::shared_ptr<Object>>& roots) {
     std::vector<Visit> visits;
     int counter = 0, panelCounter = 0;
     Walk(roots, nullptr, {0, 0, 0, 0}, false, {}, 1, counter, panelCounter, visits);
-    // Every visit's order ends in its own place in the walk, so no two are equal and a plain sort gives the
-    // stable order. The small keys are sorted and the visits moved once, not at every step of the sort.
-    std::vector<std::pair<Order, std::uint32_t>> keys;
-    keys.reserve(visits.size());
-    for (std::size_t i = 0; i < visits.size(); ++i)
-        keys.emplace_back(visits[i].order, static_cast<std::uint32_t>(i));
-    std::sort(keys.begin(), keys.end());
     std::vector<Visit> sorted;
     sorted.reserve(visits.size());
-    for (const auto& key : keys)
-        sorted.push_back(visits[key.second]);
+    for (const std::uint32_t at : DrawingOrder(visits))
+        sorted.push_back(visits[at]);
     return sorted;
 }
 

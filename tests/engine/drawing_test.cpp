@@ -54,6 +54,44 @@ TEST_F(Drawing, GoesByPanelThenDepthAndAlphaMultipliesDownTheTree) {
     EXPECT_FLOAT_EQ(scene.drawList()[3].color.a, 0.25f);
 }
 
+TEST_F(Drawing, TheOrderFollowsEachChangeFromFrameToFrameAndEachScenesOwnObjects) {
+    const auto marked = [](Scene& in, std::initializer_list<std::pair<const char*, int>> depths) {
+        std::vector<Object*> made;
+        Object& root = in.Create("Root");
+        for (const auto& [name, depth] : depths) {
+            Object& object = root.AddChild(name);
+            object.SetDepth(depth);
+            object.Add<Mark>();
+            made.push_back(&object);
+        }
+        return made;
+    };
+    const auto marks = marked(scene, {{"a", 0}, {"b", 0}, {"c", 0}});
+    Frames(1);
+    EXPECT_THAT(Names(scene.drawList()), ::testing::ElementsAre("a", "b", "c"));
+    marks[0]->SetDepth(5);
+    Frames(2);
+    EXPECT_THAT(Names(scene.drawList()), ::testing::ElementsAre("b", "c", "a"));
+    marks[1]->SetActive(false);
+    Frames(1);
+    EXPECT_THAT(Names(scene.drawList()), ::testing::ElementsAre("c", "a"));
+    marks[1]->SetSiblingIndex(2);
+    marks[1]->SetActive(true);
+    Frames(1);
+    EXPECT_THAT(Names(scene.drawList()), ::testing::ElementsAre("c", "b", "a"));
+    // Another scene with a tree of the same shape draws its own objects in its own order.
+    Scene other(assets);
+    marked(other, {{"x", 0}, {"y", -1}, {"z", 0}});
+    other.Frame(FRAME);
+    EXPECT_THAT(Names(other.drawList()), ::testing::ElementsAre("y", "x", "z"));
+    Scene same(assets);
+    marked(same, {{"p", 5}, {"q", 0}, {"r", 0}});
+    same.Frame(FRAME);
+    EXPECT_THAT(Names(same.drawList()), ::testing::ElementsAre("q", "r", "p"));
+    Frames(1);
+    EXPECT_THAT(Names(scene.drawList()), ::testing::ElementsAre("c", "b", "a"));
+}
+
 /// Draws where its object is on the canvas, at the object's scale and turn.
 class Placed : public Drawable {
   public:

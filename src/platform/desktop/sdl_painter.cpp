@@ -216,6 +216,12 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
     bool partial = false;
     if (keepsPixels_ && sameTarget) {
         areas = Changed(list, shown, mapping);
+        // Where no pixel would change, the target and the painting kept to compare with stay as they are, and
+        // the textures, which count paintings, see none.
+        if (areas.empty()) {
+            lastPaintedPixels_ = 0;
+            return false;
+        }
         long long changed = 0;
         for (const SDL_Rect& area : areas)
             changed += static_cast<long long>(area.w) * area.h;
@@ -223,7 +229,6 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
         lastPaintedPixels_ = changed;
     }
     if (!partial) lastPaintedPixels_ = pixels;
-    // An unchanged list paints nothing, yet keeps its textures in use as a painting would.
     PaintPass(list, shown, mapping, partial ? &areas : nullptr);
     sprites_.EndPaint(SDL_GetTicks64());
     texts_.EndPaint();

@@ -222,6 +222,41 @@ TEST_F(Offscreen, ASpriteThatCreepsLessThanAPixelPaintsNothingUntilAnEdgeReaches
     EXPECT_TRUE(samePixelsAsAWholePainting(at(1.4f, 10)));
 }
 
+TEST_F(Offscreen, APaintingThatChangesNoPixelDoesNothingAndTheNextComparesWithWhatShows) {
+    engine::DrawCommand cover;
+    cover.image = "cover";
+    cover.size = {1152, 2048};
+    const auto samePixelsAsAWholePainting = [&](const engine::DrawList& list) {
+        OffscreenCanvas fresh(assets, 576, 1024);
+        fresh.Paint(list);
+        int differing = 0;
+        for (int y = 0; y < 1024; ++y)
+            for (int x = 0; x < 576; ++x)
+                differing += ToRgb(canvas.PixelAt(x, y)) != ToRgb(fresh.PixelAt(x, y));
+        return differing == 0;
+    };
+    canvas.Paint({cover});
+    ASSERT_EQ(canvas.painter().sprites().loadedCount(), 1u);
+    // A panel comes under the cover and another lies off the window: nothing shows, so nothing is read or painted.
+    canvas.Paint({Panel({0, 0}, {400, 200}), cover, Panel({2000, 0}, {400, 200})});
+    EXPECT_EQ(canvas.painter().lastPaintedPixels(), 0);
+    EXPECT_EQ(canvas.painter().sprites().loadedCount(), 1u) << "what the cover hides is not read";
+    // A fill over the cover, then one that only gains a command off the window, then its colour changes: each
+    // painting compares with what the target shows, and ends as a whole painting would.
+    const engine::DrawList filled{cover, Fill({0, 0}, {200, 200}, engine::WHITE)};
+    canvas.Paint(filled);
+    EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
+    canvas.Paint({cover, Fill({0, 0}, {200, 200}, engine::WHITE), Fill({3000, 0}, {200, 200}, engine::WHITE)});
+    EXPECT_EQ(canvas.painter().lastPaintedPixels(), 0);
+    EXPECT_TRUE(samePixelsAsAWholePainting(filled));
+    const engine::DrawList tinted{cover, Fill({0, 0}, {200, 200}, engine::Color::Rgb(RED))};
+    canvas.Paint(tinted);
+    EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
+    EXPECT_LT(canvas.painter().lastPaintedPixels(), 576LL * 1024 / 4);
+    EXPECT_TRUE(samePixelsAsAWholePainting(tinted));
+    EXPECT_EQ(At(288, 512), RED);
+}
+
 TEST_F(Offscreen, ChangesFarApartArePaintedEachInItsOwnPart) {
     const engine::DrawCommand middle = Panel({0, 0}, {400, 200});
     const auto corners = [&](engine::Color color) {
