@@ -56,17 +56,26 @@ double TimedCommand(Session& session, PaintedFrames& painter, const std::string&
     return Ms(start);
 }
 
-/// Opens each window of the table from where it opens, and closes it again with the back key.
-void TimeOpenings(Session& session, PaintedFrames& painter, OpenedFrom from, Report& report, bool again = false) {
+/// One command, its last frame painted as the window would paint it: an opening then pays only for what it shows
+/// itself, as the screen under it was painted when that showed.
+void PaintedCommand(Session& session, PaintedFrames& painter, const std::string& command) {
+    session.Run(command);
+    painter.AfterFrame();
+}
+
+/// Opens each window of the table from where it opens, and closes it again with the back key. An opening that
+/// leaves for good is timed once, when `leaving`, after the others.
+void TimeOpenings(Session& session, PaintedFrames& painter, OpenedFrom from, Report& report, bool again = false,
+                  bool leaving = false) {
     for (const WindowOpening& opening : WindowOpenings()) {
-        if (opening.from != from) continue;
+        if (opening.from != from || opening.leaves != leaving) continue;
         // The opener may still be in reach from the line before, as the drawer of the settings stays out.
         constexpr std::string_view TAP = "tap ";
         const bool inReach =
             opening.open.starts_with(TAP) && Tappable(session.scene(), opening.open.substr(TAP.size()));
         if (!inReach)
             for (const std::string& command : opening.before)
-                session.Run(command);
+                PaintedCommand(session, painter, command);
         const double ms = TimedCommand(session, painter, opening.open);
         if (!session.scene().Find(opening.shows))
             throw std::runtime_error(fmt::format("{} did not open {}", opening.open, opening.shows));
@@ -75,23 +84,31 @@ void TimeOpenings(Session& session, PaintedFrames& painter, OpenedFrom from, Rep
             report.Add("reopen_" + opening.name + "_ms", ms, "ms");
         else
             report.AtMost("open_" + opening.name + "_ms", ms, "ms", MOST_OPENING_MS);
-        session.Run(SETTLE);
-        while (OpenWindows(session.scene()) > 0) {
+        PaintedCommand(session, painter, SETTLE);
+        while (!leaving && OpenWindows(session.scene()) > 0) {
             session.Run("back");
-            session.Run(SETTLE);
+            PaintedCommand(session, painter, SETTLE);
         }
     }
 }
 
-}  // namespace
+/// The openings that leave the start menu for good, in turn from a start of their own, as a player's first ones.
+void TimeLeavingOpenings(const Arguments& arguments, Report& report) {
+    Session session(arguments.Text("levels", ShowcaseLevels()));
+    PaintedFrames painter(session.scene());
+    session.Start();
+    painter.AfterFrame();
+    TimeOpenings(session, painter, OpenedFrom::StartMenu, report, false, true);
+}
 
-Report Frame(const Arguments& arguments) {
+/// The start menu's windows, then the fullest table played, dealt again and its windows opened.
+void PlayTable(const Arguments& arguments, Report& report) {
     const int wanted = static_cast<int>(arguments.Number("frames", arguments.Flag("smoke") ? SMOKE_FRAMES : FRAMES));
     const int level = static_cast<int>(arguments.Number("level", FULLEST_LEVEL));
     Session session(arguments.Text("levels", ShowcaseLevels()));
     PaintedFrames painter(session.scene());
     session.Start();
-    Report report("frame");
+    painter.AfterFrame();
     TimeOpenings(session, painter, OpenedFrom::StartMenu, report);
     TimeOpenings(session, painter, OpenedFrom::StartMenu, report, true);
 
@@ -129,12 +146,21 @@ Report Frame(const Arguments& arguments) {
         session.Run(SETTLE);
     }
     session.Run(deal);
-    session.Run(SETTLE);
+    PaintedCommand(session, painter, SETTLE);
     TimeOpenings(session, painter, OpenedFrom::Table, report);
+    TimeOpenings(session, painter, OpenedFrom::Table, report, false, true);
     report.Note(
         fmt::format("{} frames of level {} with drawing at 576 x 1024, the bot playing; {} deals, the slowest "
-                    "counted; the map is not built yet",
+                    "counted",
                     frames.size(), level, deals.size()));
+}
+
+}  // namespace
+
+Report Frame(const Arguments& arguments) {
+    Report report("frame");
+    PlayTable(arguments, report);
+    TimeLeavingOpenings(arguments, report);
     return report;
 }
 

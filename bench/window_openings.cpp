@@ -16,6 +16,7 @@ const std::vector<WindowOpening>& WindowOpenings() {
          "tap CreditsButton",
          "CreditsWindow(Clone)"},
         {"social_login", OpenedFrom::StartMenu, {}, "tap LogInButton", "SocialLoginWindow(Clone)"},
+        {"map", OpenedFrom::StartMenu, {}, "tap PlayButton", "MapWindow", true},
         {"level_exit", OpenedFrom::Table, {}, "back", "ExitWindow(Clone)"},
     };
     return openings;

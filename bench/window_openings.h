@@ -15,6 +15,9 @@ struct WindowOpening {
     std::vector<std::string> before;
     std::string open;
     std::string shows;
+    /// The opening leaves where it opened from for good (the map leaves the start menu): it is timed once, after
+    /// the others from there.
+    bool leaves = false;
 };
 
 const std::vector<WindowOpening>& WindowOpenings();

@@ -1,6 +1,7 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/drawable.h"
 #include "engine/log.h"
@@ -11,9 +12,8 @@
 namespace engine {
 namespace {
 
-/// Takes one entry out of a list in which it stands at most once, keeping the others' order. The lists of a
-/// common name or type are long, and a whole table goes at once: a search that stops at the entry, not a pass
-/// over the whole list for each.
+/// Takes one entry out of a list in which it stands at most once, keeping the others' order: a search that stops
+/// at the entry, as the list of a common name is long.
 template <class T>
 void EraseOnce(std::vector<T*>& list, const T* entry) {
     if (const auto at = std::find(list.begin(), list.end(), entry); at != list.end()) list.erase(at);
@@ -60,13 +60,38 @@ void Scene::Register(Object& object) {
     byName_[object.name()].push_back(&object);
 }
 
-void Scene::Unregister(Object& object) {
-    Unindex(byName_, object.name(), &object);
-    if (!object.tag().empty()) Unindex(byTag_, object.tag(), &object);
-    for (const auto& component : object.components()) {
-        const Component& registered = *component;
-        auto found = byType_.find(std::type_index(typeid(registered)));
-        if (found != byType_.end()) EraseOnce(found->second, component.get());
+void Scene::UnregisterTorn() {
+    if (torn_.empty()) return;
+    // Each list that held something torn down is passed over once, keeping the others' order: taking the entries
+    // out one by one moved the rest of a long list (every sprite's, say) once for each, and a whole table that goes
+    // takes hundreds at once. The lists are found by the names, tags and types the objects have now.
+    std::unordered_set<std::string> names, tags;
+    std::unordered_set<std::type_index> types;
+    for (const Object* object : torn_) {
+        names.insert(object->name());
+        if (!object->tag().empty()) tags.insert(object->tag());
+        for (const auto& component : object->components()) {
+            const Component& registered = *component;
+            types.insert(std::type_index(typeid(registered)));
+        }
+    }
+    torn_.clear();
+    const auto sweep = [](auto& index, const auto& keys) {
+        for (const auto& key : keys) {
+            auto found = index.find(key);
+            if (found == index.end()) continue;
+            std::erase_if(found->second, [](const Object* object) { return object->IsGone(); });
+            if (found->second.empty()) index.erase(found);
+        }
+    };
+    sweep(byName_, names);
+    sweep(byTag_, tags);
+    for (const auto& type : types) {
+        auto found = byType_.find(type);
+        if (found == byType_.end()) continue;
+        // A component added to an object while it was torn down never went, but leaves with it.
+        std::erase_if(found->second,
+                      [](const Component* component) { return component->IsGone() || component->object().IsGone(); });
     }
 }
 
@@ -171,10 +196,12 @@ void Scene::Teardown(Object& object) {
     tweens_.StopAll(object);
     for (const auto& child : std::vector(object.children_))
         Teardown(*child);
-    Unregister(object);
+    torn_.push_back(&object);
 }
 
 void Scene::CarryOutDestructions() {
+    // What is torn down is held until its entries have left the lookups' lists, all at once.
+    std::vector<std::shared_ptr<Object>> released;
     while (!destroyQueue_.empty()) {
         auto queue = std::exchange(destroyQueue_, {});
         for (const auto& weak : queue) {
@@ -183,8 +210,10 @@ void Scene::CarryOutDestructions() {
             Teardown(*object);
             auto& siblings = object->parent_ ? object->parent_->children_ : roots_;
             std::erase(siblings, object);
+            released.push_back(std::move(object));
         }
     }
+    UnregisterTorn();
 }
 
 void Scene::AddInvoke(Component& owner, std::function<void()> action, double seconds) {

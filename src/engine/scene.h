@@ -97,7 +97,9 @@ class Scene {
 
     // For objects and components.
     void Register(Object& object);
-    void Unregister(Object& object);
+    /// Takes what was torn down since the last call out of the lookups' lists; a torn-down object stays in them,
+    /// gone and so never found, until then, and must live until then.
+    void UnregisterTorn();
     void Rename(Object& object, const std::string& from);
     void Retag(Object& object, const std::string& from);
     void RegisterComponent(Component& component);
@@ -149,6 +151,7 @@ class Scene {
     mutable std::unordered_map<std::type_index, std::unordered_map<std::type_index, bool>> derivedTypes_;
     std::vector<std::weak_ptr<Component>> startQueue_;
     std::vector<std::weak_ptr<Object>> destroyQueue_;
+    std::vector<Object*> torn_;
     std::vector<Invocation> invokes_;
     std::uint64_t invokeOrder_ = 0;
     std::vector<PointerEvent> pointerEvents_;

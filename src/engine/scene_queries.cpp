@@ -275,6 +275,7 @@ void Scene::End() {
     invokes_.clear();
     startQueue_.clear();
     destroyQueue_.clear();
+    torn_.clear();
     byName_.clear();
     byTag_.clear();
     byType_.clear();

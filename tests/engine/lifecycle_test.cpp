@@ -236,6 +236,61 @@ TEST_F(Lifecycle, WhatIsBeingDestroyedNeitherStartsNorUpdates) {
     EXPECT_THAT(events, ElementsAre("doomed.Awake", "doomed.OnEnable", "doomed.OnDisable", "doomed.OnDestroy"));
 }
 
+class Marker : public Component {};
+
+/// Renames its object and retags it while it is destroyed, and marks its parent, which has gone before it.
+class Reshaper : public Component {
+  protected:
+    void OnDestroy() override {
+        object().SetName("Renamed");
+        object().SetTag("Retagged");
+        object().parent()->Add<Marker>();
+    }
+};
+
+TEST_F(Lifecycle, WhatADestructionTakesOutOfTheLookupsLeavesTheRestInOrder) {
+    // Cards of one name, tag and type, every other one destroyed in one frame along with a subtree of more.
+    std::vector<Object*> kept;
+    Object& table = scene.Create("Table");
+    for (int i = 0; i < 40; ++i) {
+        Object& card = i % 4 == 3 ? scene.Create("Card") : table.AddChild("Card");
+        card.SetTag("Face");
+        card.Add<Recorder>(events, "card");
+        if (i % 2 == 0)
+            card.Destroy();
+        else
+            kept.push_back(&card);
+    }
+    Object& doomed = scene.Create("Doomed");
+    for (int i = 0; i < 10; ++i) {
+        Object& inner = doomed.AddChild("Card");
+        inner.SetTag("Face");
+        inner.Add<Recorder>(events, "inner");
+    }
+    doomed.AddChild("Odd").Add<Reshaper>();
+    doomed.Destroy();
+    Frames(1);
+
+    EXPECT_EQ(scene.FindAll("Card"), kept);
+    EXPECT_EQ(scene.FindAllWithTag("Face"), kept);
+    std::vector<Recorder*> recorders;
+    for (Object* card : kept)
+        recorders.push_back(card->Get<Recorder>());
+    EXPECT_EQ(scene.FindAllOfType<Recorder>(), recorders);
+    // What a handler did to an object as it went leaves nothing behind to be found.
+    EXPECT_EQ(scene.Find("Renamed"), nullptr);
+    EXPECT_EQ(scene.FindWithTag("Retagged"), nullptr);
+    EXPECT_EQ(scene.FindOfType<Reshaper>(), nullptr);
+    EXPECT_EQ(scene.FindOfType<Marker>(), nullptr);
+    // New objects of those names join the lists behind the rest.
+    Object& late = table.AddChild("Card");
+    late.SetTag("Face");
+    kept.push_back(&late);
+    EXPECT_EQ(scene.FindAll("Card"), kept);
+    EXPECT_EQ(scene.FindAllWithTag("Face"), kept);
+    EXPECT_EQ(scene.Find("Card"), kept.front());
+}
+
 TEST_F(Lifecycle, AChildTakenFromADestroyedParentLivesOn) {
     Object& doomed = scene.Create("Doomed");
     Object& saved = doomed.AddChild("Saved");

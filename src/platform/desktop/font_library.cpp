@@ -64,24 +64,26 @@ FontLibrary::FontLibrary(FontFiles files) : files_(std::move(files)) {
     for (const auto& [face, file] : {std::pair{Face::Title, files_.title}, {Face::Body, files_.body}}) {
         FontHandle font = Open(file, PROBE_SIZE);
         if (!font) throw std::runtime_error(fmt::format("cannot open font {}: {}", file.string(), TTF_GetError()));
-        open_[{face, PROBE_SIZE}] = std::move(font);
+        open_[{face, PROBE_SIZE, 0}] = std::move(font);
     }
     if (FontHandle fallback = Open(files_.fallback, PROBE_SIZE)) {
-        open_[{Face::Fallback, PROBE_SIZE}] = std::move(fallback);
+        open_[{Face::Fallback, PROBE_SIZE, 0}] = std::move(fallback);
         hasFallback_ = true;
     } else {
         engine::Log::Warning("no fallback font at {}: some symbols will show as boxes", files_.fallback.string());
     }
 }
 
-TTF_Font& FontLibrary::Get(Face face, int pixelSize) const {
+TTF_Font& FontLibrary::Get(Face face, int pixelSize, int outline) const {
     if (face == Face::Fallback && !hasFallback_) face = Face::Body;
     pixelSize = std::max(pixelSize, 1);
-    auto& slot = open_[{face, pixelSize}];
+    outline = std::max(outline, 0);
+    auto& slot = open_[{face, pixelSize, outline}];
     if (!slot) {
         const auto& file = face == Face::Title ? files_.title : face == Face::Body ? files_.body : files_.fallback;
         slot = Open(file, pixelSize);
         if (!slot) throw std::runtime_error(fmt::format("cannot open font {}: {}", file.string(), TTF_GetError()));
+        if (outline > 0) TTF_SetFontOutline(slot.get(), outline);
     }
     return *slot;
 }
@@ -95,7 +97,8 @@ std::vector<TextRun> FontLibrary::Runs(engine::Font font, std::string_view utf8)
 
 void FontLibrary::Trim() const {
     if (open_.size() <= MAX_OPEN_SIZES) return;
-    std::erase_if(open_, [](const auto& entry) { return entry.first.second != PROBE_SIZE; });
+    std::erase_if(open_,
+                  [](const auto& entry) { return entry.first.pixelSize != PROBE_SIZE || entry.first.outline != 0; });
 }
 
 }  // namespace platform::desktop

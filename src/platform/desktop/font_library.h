@@ -42,8 +42,9 @@ class FontLibrary {
     /// Throws naming the file when the title or body face cannot be opened; a missing fallback only warns.
     explicit FontLibrary(FontFiles files);
 
-    /// The face at a pixel size, opened on first use.
-    TTF_Font& Get(Face face, int pixelSize) const;
+    /// The face at a pixel size, with an outline of `outline` pixels, opened on first use. Each outline has a font
+    /// of its own, as changing a font's outline forgets every glyph that it has rendered.
+    TTF_Font& Get(Face face, int pixelSize, int outline = 0) const;
     static Face MainFace(engine::Font font) { return font == engine::Font::Title ? Face::Title : Face::Body; }
     std::vector<TextRun> Runs(engine::Font font, std::string_view utf8) const;
     /// Closes every size but the reference one once many are open, as text that grows in a tween opens many.
@@ -53,7 +54,12 @@ class FontLibrary {
     TtfLibrary ttf_;
     FontFiles files_;
     bool hasFallback_ = false;
-    mutable std::map<std::pair<Face, int>, FontHandle> open_;
+    struct Opened {
+        Face face;
+        int pixelSize, outline;
+        friend auto operator<=>(const Opened&, const Opened&) = default;
+    };
+    mutable std::map<Opened, FontHandle> open_;
 };
 
 char32_t DecodeUtf8(std::string_view text, std::size_t& at);

@@ -26,10 +26,8 @@ const TextImage* TextTextures::Get(const TextKey& key) {
     return found->second.pieces.empty() ? nullptr : &found->second;
 }
 
-TextureHandle TextTextures::Texture(TTF_Font& font, const std::string& text, std::uint32_t rgb, int outline) {
-    TTF_SetFontOutline(&font, outline);
+TextureHandle TextTextures::Texture(TTF_Font& font, const std::string& text, std::uint32_t rgb) {
     SurfaceHandle surface(TTF_RenderUTF8_Blended(&font, text.c_str(), ToColor(rgb)));
-    TTF_SetFontOutline(&font, 0);
     if (!surface) return nullptr;
     TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
     if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -52,14 +50,14 @@ TextImage TextTextures::Render(const TextKey& key) {
         if (TTF_SizeUTF8(&font, run.text.c_str(), &width, &height) != 0) continue;
         const float top = static_cast<float>(ascent - TTF_FontAscent(&font));
         if (outline > 0)
-            if (auto texture = Texture(font, run.text, key.outlineRgb, outline)) {
+            if (auto texture = Texture(fonts_.Get(run.face, key.pixelSize, outline), run.text, key.outlineRgb)) {
                 int w = 0, h = 0;
                 SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h);
                 image.pieces.push_back({std::move(texture),
                                         {static_cast<float>(x), top, static_cast<float>(w), static_cast<float>(h)},
                                         true});
             }
-        if (auto texture = Texture(font, run.text, key.rgb, 0)) {
+        if (auto texture = Texture(font, run.text, key.rgb)) {
             int w = 0, h = 0;
             SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h);
             // An outlined glyph is larger by the outline on every side, so the fill sits inside it.

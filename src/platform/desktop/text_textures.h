@@ -51,7 +51,7 @@ class TextTextures {
 
   private:
     TextImage Render(const TextKey& key);
-    TextureHandle Texture(TTF_Font& font, const std::string& text, std::uint32_t rgb, int outline);
+    TextureHandle Texture(TTF_Font& font, const std::string& text, std::uint32_t rgb);
 
     SDL_Renderer& renderer_;
     const FontLibrary& fonts_;

@@ -73,5 +73,33 @@ TEST(ImageScaler, KeepsEachNineSliceBorderToItsOwnColours) {
     EXPECT_EQ(At(*scaled, 111, 27), GREEN);
 }
 
+TEST(ImageScaler, ScalesToTheSamePixelsInAnyNumberOfBands) {
+    // Noise in every channel, alpha included, so that a row mixed from the wrong source rows shows.
+    std::uint32_t seed = 12345;
+    const SurfaceHandle noise = Painted(300, 701, [&](int, int) {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    });
+    struct Case {
+        int width, height;
+        engine::Border border;
+    };
+    for (const Case& size : {Case{170, 397, {}}, Case{451, 1003, {}}, Case{140, 300, {20, 30, 20, 40}}}) {
+        SCOPED_TRACE(size.height);
+        const SurfaceHandle whole = ScaleImage(*noise, size.width, size.height, size.border, 1);
+        ASSERT_TRUE(whole);
+        for (const int bands : {0, 2, 3, 7}) {
+            const SurfaceHandle banded = ScaleImage(*noise, size.width, size.height, size.border, bands);
+            ASSERT_TRUE(banded);
+            for (int y = 0; y < size.height; ++y)
+                ASSERT_EQ(std::memcmp(static_cast<const Uint8*>(whole->pixels) + y * whole->pitch,
+                                      static_cast<const Uint8*>(banded->pixels) + y * banded->pitch,
+                                      static_cast<std::size_t>(size.width) * 4),
+                          0)
+                    << bands << " bands, row " << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform::desktop

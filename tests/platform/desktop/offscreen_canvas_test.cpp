@@ -115,6 +115,33 @@ TEST_F(Offscreen, TextIsDrawnOverItsOutlineAroundTheCommandsCentre) {
     EXPECT_EQ(canvas.painter().texts().cachedCount(), 1u);
 }
 
+TEST_F(Offscreen, AnOutlinedLineLeavesThePlainLinesOfItsFontAsTheyWere) {
+    engine::DrawCommand plain;
+    plain.kind = engine::DrawCommand::Kind::Text;
+    plain.text = "HHHH";
+    plain.font = engine::Font::Title;
+    plain.size = {assets.TextWidth(engine::Font::Title, 120, plain.text), 120};
+    plain.color = engine::Color::Rgb(RED);
+    engine::DrawCommand outlined = plain;
+    outlined.outline = engine::Color::Rgb(BLUE);
+    outlined.outlineWidth = 8;
+    // Each canvas renders its lines afresh from the fonts that all of them share.
+    canvas.Paint({plain});
+    OffscreenCanvas withOutline{assets, 576, 1024}, plainAgain{assets, 576, 1024};
+    withOutline.Paint({outlined});
+    plainAgain.Paint({plain, outlined});
+    plainAgain.Paint({plain});
+    EXPECT_GT(Count(0, 576, 462, 562, RED), 500);
+    EXPECT_EQ(Count(0, 576, 0, 1024, BLUE), 0);
+    int outline = 0;
+    for (int y = 462; y < 562; ++y)
+        for (int x = 0; x < 576; ++x) {
+            ASSERT_EQ(ToRgb(plainAgain.PixelAt(x, y)), At(x, y)) << x << ", " << y;
+            outline += ToRgb(withOutline.PixelAt(x, y)) == BLUE;
+        }
+    EXPECT_GT(outline, 500);
+}
+
 TEST_F(Offscreen, PaintsAgainOnlyWhatChangedAndEndsAsIfItHadPaintedItAll) {
     engine::DrawCommand text;
     text.kind = engine::DrawCommand::Kind::Text;
