@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace platform::desktop {
@@ -13,6 +15,9 @@ namespace {
 constexpr int CHANNELS = 4;
 constexpr int ALPHA = 3;
 constexpr float BYTE_MAX = 255.f;
+/// A target of this many pixels or more is scaled in bands of rows at once, up to this many.
+constexpr long long BANDED_PIXELS = 256LL * 1024;
+constexpr unsigned MOST_BANDS = 8;
 
 /// The source pixels that make up each target pixel along one axis, and how much each counts.
 struct Taps {
@@ -66,29 +71,27 @@ Taps MakeTaps(int from, int to, float firstBorder, float lastBorder) {
     return taps;
 }
 
-}  // namespace
+/// One scaling's source, target and taps.
+struct Rows {
+    const SDL_Surface& source;
+    SDL_Surface& target;
+    const Taps &across, &down;
+    bool plainRgb;
+    int bytesPerPixel;
+};
 
-SurfaceHandle ScaleImage(SDL_Surface& source, int width, int height, const engine::Border& border) {
-    // A picture already in the mixing format, or in plain RGB bytes as a PNG without alpha is read, is read as it
-    // is, so that a large one is not copied first.
-    SurfaceHandle converted;
-    SDL_Surface* rgba = &source;
-    const bool plainRgb = source.format->format == SDL_PIXELFORMAT_RGB24;
-    const int bytesPerPixel = plainRgb ? ALPHA : CHANNELS;
-    if (!plainRgb && source.format->format != SDL_PIXELFORMAT_RGBA32) {
-        converted.reset(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_RGBA32, 0));
-        rgba = converted.get();
-    }
-    SurfaceHandle target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!rgba || !target || width <= 0 || height <= 0) return nullptr;
-    const int sourceWidth = rgba->w, sourceHeight = rgba->h;
-    const Taps across = MakeTaps(sourceWidth, width, border.left, border.right);
-    const Taps down = MakeTaps(sourceHeight, height, border.top, border.bottom);
-
+/// Scales the target rows from `from` up to `to`.
+void ScaleRows(const Rows& rows, int from, int to) {
+    const SDL_Surface& source = rows.source;
+    SDL_Surface& target = rows.target;
+    const Taps &across = rows.across, &down = rows.down;
+    const bool plainRgb = rows.plainRgb;
+    const int bytesPerPixel = rows.bytesPerPixel, width = target.w;
+    if (from >= to) return;
     // Each source row is mixed across once, into a ring of as many rows as one target row draws on: the rows a
     // target row needs only move down the picture, so a row is dropped only once no later target row needs it.
     // A whole picture of mixed rows would take four floats a pixel.
-    const int ringRows = std::max(1, *std::max_element(down.count.begin(), down.count.end()));
+    const int ringRows = std::max(1, *std::max_element(down.count.begin() + from, down.count.begin() + to));
     const auto rowFloats = static_cast<std::size_t>(width) * CHANNELS;
     std::vector<float> ring(rowFloats * static_cast<std::size_t>(ringRows));
     std::vector<int> ringHolds(static_cast<std::size_t>(ringRows), -1);
@@ -99,7 +102,7 @@ SurfaceHandle ScaleImage(SDL_Surface& source, int width, int height, const engin
         ringHolds[slot] = y;
         // Colours are premultiplied by alpha while they are mixed, so transparent black pixels add no dark fringe.
         const auto* line =
-            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+            static_cast<const std::uint8_t*>(source.pixels) + static_cast<std::ptrdiff_t>(y) * source.pitch;
         for (int x = 0; x < width; ++x) {
             float mixed[CHANNELS] = {};
             const auto i = static_cast<std::size_t>(x);
@@ -116,8 +119,8 @@ SurfaceHandle ScaleImage(SDL_Surface& source, int width, int height, const engin
         return row;
     };
     std::vector<float> mixed(rowFloats);
-    for (int y = 0; y < height; ++y) {
-        auto* line = static_cast<std::uint8_t*>(target->pixels) + static_cast<std::ptrdiff_t>(y) * target->pitch;
+    for (int y = from; y < to; ++y) {
+        auto* line = static_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch;
         const auto j = static_cast<std::size_t>(y);
         std::fill(mixed.begin(), mixed.end(), 0.f);
         for (int k = 0; k < down.count[j]; ++k) {
@@ -137,6 +140,46 @@ SurfaceHandle ScaleImage(SDL_Surface& source, int width, int height, const engin
             pixel[ALPHA] = static_cast<std::uint8_t>(std::lround(alpha * BYTE_MAX));
         }
     }
+}
+
+}  // namespace
+
+SurfaceHandle ScaleImage(SDL_Surface& source, int width, int height, const engine::Border& border) {
+    // A picture already in the mixing format, or in plain RGB bytes as a PNG without alpha is read, is read as it
+    // is, so that a large one is not copied first.
+    SurfaceHandle converted;
+    SDL_Surface* rgba = &source;
+    const bool plainRgb = source.format->format == SDL_PIXELFORMAT_RGB24;
+    const int bytesPerPixel = plainRgb ? ALPHA : CHANNELS;
+    if (!plainRgb && source.format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_RGBA32, 0));
+        rgba = converted.get();
+    }
+    SurfaceHandle target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!rgba || !target || width <= 0 || height <= 0) return nullptr;
+    const int sourceWidth = rgba->w, sourceHeight = rgba->h;
+    const Taps across = MakeTaps(sourceWidth, width, border.left, border.right);
+    const Taps down = MakeTaps(sourceHeight, height, border.top, border.bottom);
+
+    // A large picture is scaled in bands of rows, each on a thread of its own; every row is mixed as it would be
+    // in one pass, so the pixels are the same.
+    const int bands = static_cast<long long>(width) * height < BANDED_PIXELS
+                          ? 1
+                          : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MOST_BANDS));
+    const Rows rows{*rgba, *target, across, down, plainRgb, bytesPerPixel};
+    std::vector<std::jthread> others;
+    const auto scaleBand = [&rows, bands, height](int band) {
+        ScaleRows(rows, height * band / bands, height * (band + 1) / bands);
+    };
+    for (int band = 1; band < bands; ++band) {
+        try {
+            others.emplace_back(scaleBand, band);
+        } catch (const std::system_error&) {
+            scaleBand(band);  // no thread to be had: this one does it
+        }
+    }
+    scaleBand(0);
+    others.clear();
     return target;
 }
 

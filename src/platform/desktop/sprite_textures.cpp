@@ -49,6 +49,25 @@ int Round(float value) {
 }
 }  // namespace
 
+void PrepareDecoding() {
+    IMG_Init(IMG_INIT_PNG);
+}
+
+DecodedPicture DecodePicture(const BakedAssets& assets, std::string name) {
+    DecodedPicture decoded{std::move(name), nullptr, false, nullptr};
+    if (const ImageFile* file = assets.Image(decoded.name)) decoded.source.reset(IMG_Load(file->path.c_str()));
+    if (decoded.source) decoded.opaque = IsOpaque(*decoded.source);
+    return decoded;
+}
+
+void ScaleToWindow(const BakedAssets& assets, DecodedPicture& picture, float windowScale) {
+    const ImageFile* file = assets.Image(picture.name);
+    if (!file || !picture.source) return;
+    const int width = Round(file->size.x * windowScale), height = Round(file->size.y * windowScale);
+    if (width != picture.source->w || height != picture.source->h)
+        picture.scaled = ScaleImage(*picture.source, width, height, file->border);
+}
+
 SpriteTextures::SpriteTextures(SDL_Renderer& renderer, const BakedAssets& assets)
     : renderer_(renderer), assets_(assets) {}
 
@@ -74,19 +93,29 @@ SpriteTextures::Picture* SpriteTextures::Load(std::string_view name) {
     return &picture;
 }
 
+void SpriteTextures::Adopt(DecodedPicture decoded) {
+    const ImageFile* file = assets_.Image(decoded.name);
+    if (!file || !decoded.source || pictures_.contains(decoded.name)) return;
+    Picture& picture = pictures_[decoded.name];
+    picture.file = file;
+    picture.opaque = decoded.opaque;
+    picture.source = std::move(decoded.source);
+    picture.scaledAhead = std::move(decoded.scaled);
+}
+
 std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int width, int height) {
-    if (!picture.source) picture.source.reset(IMG_Load(picture.file->path.c_str()));
-    if (!picture.source) {
+    SurfaceHandle scaled = std::move(picture.scaledAhead);
+    if (scaled && (scaled->w != width || scaled->h != height)) scaled.reset();
+    if (!scaled && !picture.source) picture.source.reset(IMG_Load(picture.file->path.c_str()));
+    if (!scaled && !picture.source) {
         engine::Log::Warning("cannot read {}: {}", picture.file->path.string(), IMG_GetError());
         return std::nullopt;
     }
-    SDL_Surface& source = *picture.source;
-    SurfaceHandle scaled;
-    if (width != source.w || height != source.h) {
-        scaled = ScaleImage(source, width, height, picture.file->border);
+    if (!scaled && (width != picture.source->w || height != picture.source->h)) {
+        scaled = ScaleImage(*picture.source, width, height, picture.file->border);
         if (!scaled) return std::nullopt;
     }
-    TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, scaled ? scaled.get() : &source));
+    TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, scaled ? scaled.get() : picture.source.get()));
     // The decoded pixels go once a texture is made: a large picture's weigh several times its window-size texture,
     // and together the small ones' weigh as much as all their textures. Another size is made only of a sprite at
     // rest, seldom, and reads the file again then; a tween's sizes are stretched from the texture made.

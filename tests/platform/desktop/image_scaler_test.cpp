@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform::desktop {
@@ -71,6 +72,28 @@ TEST(ImageScaler, KeepsEachNineSliceBorderToItsOwnColours) {
     EXPECT_EQ(At(*scaled, 16, 4), GREEN);
     EXPECT_EQ(At(*scaled, 64, 16), GREEN);
     EXPECT_EQ(At(*scaled, 111, 27), GREEN);
+}
+
+TEST(ImageScaler, ALargePictureScaledInBandsHasEveryRowAsANarrowOneScaledInOnePass) {
+    // Shaded down only, so that each row of a wide picture is the row of a narrow one: the wide picture is large
+    // enough to be scaled in bands of rows, the narrow one is scaled in one pass.
+    const auto shade = [](int, int y) {
+        const auto level = static_cast<std::uint32_t>((y * 7) % 256);
+        return 0xFF000000u | level << 16 | (255 - level) << 8 | static_cast<std::uint32_t>((y / 3) % 256);
+    };
+    constexpr int TALL = 2001, SHORT = 1000;
+    const SurfaceHandle wide = Painted(1200, TALL, shade), narrow = Painted(6, TALL, shade);
+    const SurfaceHandle wideScaled = ScaleImage(*wide, 600, SHORT), narrowScaled = ScaleImage(*narrow, 3, SHORT);
+    ASSERT_TRUE(wideScaled && narrowScaled);
+    for (int y = 0; y < SHORT; ++y)
+        for (const int x : {0, 299, 599}) {
+            const std::uint32_t got = At(*wideScaled, x, y), expected = At(*narrowScaled, 1, y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int difference =
+                    static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF);
+                ASSERT_LE(std::abs(difference), 1) << x << ", " << y;  // mixing over other widths may round apart
+            }
+        }
 }
 
 }  // namespace
