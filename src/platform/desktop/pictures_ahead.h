@@ -23,9 +23,10 @@ class PicturesAhead {
     std::vector<DecodedPicture> Take(float windowScale);
 
   private:
+    /// Before the scale, so that they go after it: a scale never given wakes the threads as it goes.
+    std::vector<std::future<DecodedPicture>> pictures_;
     std::promise<float> scale_;
     bool scaleGiven_ = false;
-    std::vector<std::future<DecodedPicture>> pictures_;
 };
 
 }  // namespace platform::desktop
