@@ -52,18 +52,23 @@ int Game(const std::string& data) {
     options.data = data;
     bool painted = false;
     const auto started = std::chrono::steady_clock::now();
-    app::RunWindow(options, app::ContentRoot({}), [&](app::App& game, bool paintedNow) {
-        if (paintedNow && !painted) {
-            painted = true;
-            Say(PAINTED_LINE);
-        }
-        if (StartMenuShown(game.scene())) {
-            Say(MENU_LINE);
-            return false;
-        }
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() <
-               LONGEST_START_SECONDS;
-    });
+    const auto paint = [&] {
+        if (painted) return;
+        painted = true;
+        Say(PAINTED_LINE);
+    };
+    app::RunWindow(
+        options, app::ContentRoot({}),
+        [&](app::App& game, bool paintedNow) {
+            if (paintedNow) paint();
+            if (StartMenuShown(game.scene())) {
+                Say(MENU_LINE);
+                return false;
+            }
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() <
+                   LONGEST_START_SECONDS;
+        },
+        paint);
     return 0;
 }
 

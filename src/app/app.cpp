@@ -63,16 +63,30 @@ core::Settings LoadSettings(const Options& options, const std::filesystem::path&
     return settings;
 }
 
+StartChecks::StartChecks(core::Settings checkedSettings, std::unique_ptr<platform::DataFolder> folder)
+    : settings(std::move(checkedSettings)), data(std::move(folder)) {}
+StartChecks::StartChecks(StartChecks&&) noexcept = default;
+StartChecks& StartChecks::operator=(StartChecks&&) noexcept = default;
+StartChecks::~StartChecks() = default;
+
+StartChecks CheckStart(const Options& options, const std::filesystem::path& content) {
+    core::Settings settings = LoadSettings(options, content);
+    return {std::move(settings), std::make_unique<platform::DataFolder>(options.data)};
+}
+
 App::App(const Options& options, Mode mode, const std::filesystem::path& content, const engine::Assets& assets,
          engine::Audio& audio, platform::Pictures* pictures, const HttpWrapper& wrapHttp)
-    : mode_(mode), settings_(LoadSettings(options, content)) {
+    : App(options, mode, CheckStart(options, content), content, assets, audio, pictures, wrapHttp) {}
+
+App::App(const Options& options, Mode mode, StartChecks checked, const std::filesystem::path& content,
+         const engine::Assets& assets, engine::Audio& audio, platform::Pictures* pictures, const HttpWrapper& wrapHttp)
+    : mode_(mode), settings_(std::move(checked.settings)), data_(std::move(checked.data)) {
     // Every level is checked before the game starts; a faulty file stops it with the file, level and card. The
     // files are read while the stores open and the store's key is derived, which takes as long; a fault in the
-    // data folder or the stores is still the one reported first.
+    // stores is still the one reported first.
     const std::filesystem::path levels =
         options.levels.empty() ? content / "levels" : std::filesystem::path(options.levels);
     std::future<table::LevelBook> levelsRead = std::async(std::launch::async, table::LoadLevels, levels);
-    data_ = std::make_unique<platform::DataFolder>(options.data);
     preferences_ = std::make_unique<platform::SqliteStore>(data_->File(platform::DataFolder::PLAIN_STORE_FILE));
     secure_ =
         std::make_unique<platform::EncryptedStore>(data_->File(platform::DataFolder::ENCRYPTED_STORE_FILE),

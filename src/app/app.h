@@ -37,11 +37,30 @@ enum class Mode { Window, Headless };
 /// that the game then uses for the whole run.
 using HttpWrapper = std::function<std::unique_ptr<platform::Http>(platform::Http& inner)>;
 
+/// What a start checks first, as it is quick and fails for reasons the player can mend: the settings, and the data
+/// folder, which stays locked for the run.
+struct StartChecks {
+    core::Settings settings;
+    std::unique_ptr<platform::DataFolder> data;
+
+    StartChecks(core::Settings checkedSettings, std::unique_ptr<platform::DataFolder> folder);
+    StartChecks(StartChecks&&) noexcept;
+    StartChecks& operator=(StartChecks&&) noexcept;
+    ~StartChecks();
+};
+
+/// Throws with one line that names the cause when the settings or the data folder are unusable.
+StartChecks CheckStart(const Options& options, const std::filesystem::path& content);
+
 class App {
   public:
     /// Throws with one line that names the cause when the settings, the content or the data folder are unusable.
     App(const Options& options, Mode mode, const std::filesystem::path& content, const engine::Assets& assets,
         engine::Audio& audio, platform::Pictures* pictures = nullptr, const HttpWrapper& wrapHttp = {});
+    /// The same, on a start already checked; throws when the content or the stores are unusable.
+    App(const Options& options, Mode mode, StartChecks checked, const std::filesystem::path& content,
+        const engine::Assets& assets, engine::Audio& audio, platform::Pictures* pictures = nullptr,
+        const HttpWrapper& wrapHttp = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;

@@ -70,6 +70,10 @@ void BuildRemoteLogger(engine::Scene& scene, const core::Settings& settings) {
 
 }  // namespace
 
+void BuildLoadingScene(engine::Scene& scene) {
+    BuildLoadingWindow(BuildRoot(scene, core::UI_ROOT));
+}
+
 void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table::LevelBook levels,
                     meta::StoryBook stories) {
     // First, so that the log of everything built after it reaches the endpoint.

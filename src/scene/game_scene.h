@@ -13,4 +13,8 @@ namespace scene {
 void BuildGameScene(engine::Scene& scene, const core::Settings& settings, table::LevelBook levels = {},
                     meta::StoryBook stories = {});
 
+/// Only the loading window, under the root that the game scene puts it in: what a window shows while the game
+/// scene is still being built.
+void BuildLoadingScene(engine::Scene& scene);
+
 }  // namespace scene

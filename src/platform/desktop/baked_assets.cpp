@@ -53,7 +53,7 @@ void BakedAssets::IndexImages(const std::filesystem::path& art) {
         }
         const std::string name = file.stem().string();
         const engine::Vec2 extent{static_cast<float>(size->width), static_cast<float>(size->height)};
-        const bool large = InLargeFolder(std::filesystem::relative(file, art)) || extent.x * extent.y >= LARGE_PIXELS;
+        const bool large = InLargeFolder(file.lexically_relative(art)) || extent.x * extent.y >= LARGE_PIXELS;
         const auto [at, added] = images_.try_emplace(name, ImageFile{file, extent, {}, large});
         if (!added)
             engine::Log::Warning("{} has the same name as {}; the first is used", file.string(),

@@ -1,9 +1,13 @@
 #include "platform/desktop/png_size.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
+
+#include "platform/desktop/unique_fd.h"
 
 namespace platform::desktop {
 
@@ -21,11 +25,11 @@ std::uint32_t BigEndian(const std::array<unsigned char, HEADER_BYTES>& bytes, st
 }  // namespace
 
 std::optional<PngSize> ReadPngSize(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<char, HEADER_BYTES> raw{};
-    if (!in.read(raw.data(), raw.size())) return std::nullopt;
+    // Read with the system's own calls: the art folder holds some hundreds of pictures, all looked at on each start.
+    const UniqueFd in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     std::array<unsigned char, HEADER_BYTES> bytes{};
-    std::copy(raw.begin(), raw.end(), bytes.begin());
+    if (!in || ::pread(in.Get(), bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
+        return std::nullopt;
     if (!std::equal(SIGNATURE.begin(), SIGNATURE.end(), bytes.begin())) return std::nullopt;
     if (!std::equal(bytes.begin() + TYPE_AT, bytes.begin() + TYPE_AT + 4, "IHDR")) return std::nullopt;
     const std::uint32_t width = BigEndian(bytes, WIDTH_AT), height = BigEndian(bytes, HEIGHT_AT);

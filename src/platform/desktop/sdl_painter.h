@@ -35,6 +35,8 @@ class SdlPainter {
     long long lastPaintedPixels() const { return lastPaintedPixels_; }
 
     const SpriteTextures& sprites() const { return sprites_; }
+    /// Takes a picture decoded ahead of its first painting.
+    void Adopt(DecodedPicture decoded) { sprites_.Adopt(std::move(decoded)); }
     const TextTextures& texts() const { return texts_; }
 
   private:

@@ -136,6 +136,11 @@ void DesktopWindow::HandleEvents(engine::Scene& scene) {
     scene.SetView(mapping_.View());
 }
 
+void DesktopWindow::Adopt(std::vector<DecodedPicture> pictures) {
+    for (DecodedPicture& picture : pictures)
+        painter_->Adopt(std::move(picture));
+}
+
 bool DesktopWindow::Present(const engine::Scene& scene) {
     if (!needsPaint_ && !scene.drawChanged()) return false;
     // A resized or uncovered window has lost what was painted on it.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene.h"
 #include "platform/desktop/baked_assets.h"
@@ -31,6 +32,8 @@ class DesktopWindow {
     /// Paints the scene's last frame when it drew something new or the window was resized or uncovered, and
     /// returns whether it did. Call it once after each frame.
     bool Present(const engine::Scene& scene);
+    /// Hands the painter pictures decoded ahead of their first painting, as while the window opened.
+    void Adopt(std::vector<DecodedPicture> pictures);
 
     const CanvasMapping& mapping() const { return mapping_; }
     /// True when drawing goes through the GPU.

@@ -162,6 +162,25 @@ int Round(float value) {
 }
 }  // namespace
 
+void PrepareDecoding() {
+    IMG_Init(IMG_INIT_PNG);
+}
+
+DecodedPicture DecodePicture(const BakedAssets& assets, std::string name) {
+    DecodedPicture decoded{std::move(name), nullptr, false, nullptr};
+    if (const ImageFile* file = assets.Image(decoded.name)) decoded.source.reset(IMG_Load(file->path.c_str()));
+    if (decoded.source) decoded.opaque = IsOpaque(*decoded.source);
+    return decoded;
+}
+
+void ScaleToWindow(const BakedAssets& assets, DecodedPicture& picture, float windowScale) {
+    const ImageFile* file = assets.Image(picture.name);
+    if (!file || !picture.source) return;
+    const int width = Round(file->size.x * windowScale), height = Round(file->size.y * windowScale);
+    if (width != picture.source->w || height != picture.source->h)
+        picture.scaled = ScaleImage(*picture.source, width, height, file->border);
+}
+
 SpriteTextures::SpriteTextures(SDL_Renderer& renderer, const BakedAssets& assets, std::size_t mostBytes)
     : renderer_(renderer), assets_(assets), mostBytes_(mostBytes) {
     KeepLargeBuffersApart();
@@ -192,19 +211,38 @@ SpriteTextures::Picture* SpriteTextures::Load(std::string_view name) {
     return &picture;
 }
 
+void SpriteTextures::Adopt(DecodedPicture decoded) {
+    const ImageFile* file = assets_.Image(decoded.name);
+    if (!file || !decoded.source || pictures_.contains(decoded.name)) return;
+    Picture& picture = pictures_[decoded.name];
+    picture.file = file;
+    picture.opaque = decoded.opaque;
+    picture.source = std::move(decoded.source);
+    picture.scaledAhead = std::move(decoded.scaled);
+}
+
 std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int width, int height) {
     // Room is made before the file is read and scaled, so that what those hold adds to less.
     Trim(static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL);
-    if (!picture.source) picture.source.reset(IMG_Load(picture.file->path.c_str()));
-    if (!picture.source) {
-        engine::Log::Warning("cannot read {}: {}", picture.file->path.string(), IMG_GetError());
-        return std::nullopt;
+    // A picture scaled ahead, while the window opened, is taken as it is when it has the size asked for.
+    SurfaceHandle pixels = std::move(picture.scaledAhead);
+    if (pixels && (pixels->w != width || pixels->h != height)) pixels.reset();
+    std::size_t decodedBytes = 0;
+    if (pixels) {
+        if (picture.source) decodedBytes = static_cast<std::size_t>(picture.source->h) * picture.source->pitch;
+        picture.source.reset();
+    } else {
+        if (!picture.source) picture.source.reset(IMG_Load(picture.file->path.c_str()));
+        if (!picture.source) {
+            engine::Log::Warning("cannot read {}: {}", picture.file->path.string(), IMG_GetError());
+            return std::nullopt;
+        }
+        pixels = std::move(picture.source);
+        decodedBytes = static_cast<std::size_t>(pixels->h) * pixels->pitch;
     }
-    SurfaceHandle pixels = std::move(picture.source);
     // The decoded pixels go once a texture is made: a large picture's weigh several times its window-size texture,
     // and together the small ones' weigh as much as all their textures. Another size is made only of a sprite at
     // rest, seldom, and reads the file again then; a tween's sizes are stretched from the texture made.
-    const std::size_t decodedBytes = static_cast<std::size_t>(pixels->h) * pixels->pitch;
     if (width != pixels->w || height != pixels->h) {
         SurfaceHandle scaled = ScaleImage(*pixels, width, height, picture.file->border);
         if (!scaled) {

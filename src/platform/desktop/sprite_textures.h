@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/desktop/baked_assets.h"
 #include "platform/desktop/sdl_handles.h"
@@ -31,6 +32,23 @@ struct ScaledPicture {
     SDL_Color colour{};
 };
 
+/// A picture decoded ahead of its first painting, as while the window opens, and scaled to the window.
+struct DecodedPicture {
+    std::string name;
+    SurfaceHandle source;
+    bool opaque = false;
+    /// The picture at the window's scale, for its first texture; null when it needs no scaling or was not scaled.
+    SurfaceHandle scaled;
+};
+
+/// Decodes a picture; its source is null when it is unknown or cannot be read, for its first painting to report.
+/// Safe on any thread once PrepareDecoding has run.
+DecodedPicture DecodePicture(const BakedAssets& assets, std::string name);
+/// Scales a decoded picture to the size that SpriteTextures::AtWindowScale makes of it at `windowScale`.
+void ScaleToWindow(const BakedAssets& assets, DecodedPicture& picture, float windowScale);
+/// Starts the PNG decoder, so that pictures can be decoded on several threads at once.
+void PrepareDecoding();
+
 class SpriteTextures {
   public:
     /// Textures past `mostBytes` together are let go, least recently painted first.
@@ -42,6 +60,8 @@ class SpriteTextures {
     /// The picture scaled to the window (`windowScale` pixels per canvas unit). Nothing for an unknown or broken
     /// picture, which is reported once.
     std::optional<ScaledPicture> AtWindowScale(std::string_view name, float windowScale);
+    /// Takes a picture decoded ahead, for its first texture to be made of; one already loaded is kept as it is.
+    void Adopt(DecodedPicture decoded);
     /// The picture as it will cover `width` x `height` pixels: scaled to exactly that once it has been asked for
     /// at that size before, else the window-scale one for the renderer to stretch, as happens mid-tween.
     std::optional<ScaledPicture> AtSize(std::string_view name, float windowScale, int width, int height);
@@ -78,6 +98,8 @@ class SpriteTextures {
         const ImageFile* file = nullptr;
         /// The decoded file, from its reading until a texture of it is made.
         SurfaceHandle source;
+        /// Scaled ahead of the first texture, which is made of it when its size is the one asked.
+        SurfaceHandle scaledAhead;
         bool broken = false;
         bool opaque = false;
         /// Small and of one colour throughout, until its tile shows otherwise.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "temp_content.h"
 
 namespace platform::desktop {
@@ -117,6 +119,41 @@ TEST(TextureBudget, LetsGoOfTheLeastRecentlyPaintedFirstAndNeverOfWhatThisPaintU
         textures.EndPaint(0);
     }
     EXPECT_EQ(textures.textureBytes(), 2 * ONE + ONE / 4);
+}
+
+/// The pixels of a renderer's target after the picture is copied to its top left at the window scale.
+std::vector<std::uint32_t> Copied(SpriteTextures& textures, SDL_Renderer& renderer, SDL_Surface& target, float scale) {
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer);
+    const auto picture = textures.AtWindowScale("sky", scale);
+    if (!picture) return {};
+    const SDL_Rect at{0, 0, picture->width, picture->height};
+    SDL_RenderCopy(&renderer, picture->texture, nullptr, &at);
+    const auto* pixels = static_cast<const std::uint32_t*>(target.pixels);
+    return {pixels, pixels + static_cast<std::ptrdiff_t>(target.h) * target.pitch / 4};
+}
+
+TEST_F(Textures, APictureDecodedAheadGivesTheTextureThatReadingItWhenPaintedGives) {
+    const std::vector<std::uint32_t> read = Copied(textures, *renderer, *target, 0.5f);
+    ASSERT_FALSE(read.empty());
+    // Scaled ahead at the scale then asked for, and at another one, which the first painting scales again.
+    for (const float aheadScale : {0.5f, 0.75f}) {
+        SCOPED_TRACE(aheadScale);
+        SurfaceHandle otherTarget{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+        RendererHandle otherRenderer{SDL_CreateSoftwareRenderer(otherTarget.get())};
+        SpriteTextures ahead{*otherRenderer, assets};
+        DecodedPicture decoded = DecodePicture(assets, "sky");
+        ASSERT_TRUE(decoded.source);
+        EXPECT_TRUE(decoded.opaque);
+        ScaleToWindow(assets, decoded, aheadScale);
+        ASSERT_TRUE(decoded.scaled);
+        EXPECT_EQ(decoded.scaled->w, aheadScale == 0.5f ? 32 : 48);
+        ahead.Adopt(std::move(decoded));
+        EXPECT_EQ(Copied(ahead, *otherRenderer, *otherTarget, 0.5f), read);
+    }
+    // What cannot be decoded is left for the painting to report.
+    const DecodedPicture unknown = DecodePicture(assets, "nothing");
+    EXPECT_FALSE(unknown.source);
 }
 
 }  // namespace
