@@ -11,9 +11,7 @@
 namespace engine {
 namespace {
 
-/// Takes one entry out of a list in which it stands at most once, keeping the others' order. The lists of a
-/// common name or type are long, and a whole table goes at once: a search that stops at the entry, not a pass
-/// over the whole list for each.
+/// Takes one entry out of a list in which it stands at most once, keeping the others' order.
 template <class T>
 void EraseOnce(std::vector<T*>& list, const T* entry) {
     if (const auto at = std::find(list.begin(), list.end(), entry); at != list.end()) list.erase(at);
@@ -25,6 +23,19 @@ void Unindex(Map& index, const std::string& key, const Object* object) {
     if (found == index.end()) return;
     EraseOnce(found->second, object);
     if (found->second.empty()) index.erase(found);
+}
+
+/// Drops what is gone from the lists of the given keys, keeping the others' order: one pass over each list for
+/// all that went from it, where taking them out one by one moved the rest of a long list for each.
+template <class Map, class Keys>
+void DropGone(Map& index, Keys& keys, bool dropEmpty) {
+    for (const auto& key : keys) {
+        auto found = index.find(key);
+        if (found == index.end()) continue;
+        std::erase_if(found->second, [](const auto* entry) { return entry->IsGone(); });
+        if (dropEmpty && found->second.empty()) index.erase(found);
+    }
+    keys.clear();
 }
 
 }  // namespace
@@ -61,23 +72,29 @@ void Scene::Register(Object& object) {
 }
 
 void Scene::Unregister(Object& object) {
-    Unindex(byName_, object.name(), &object);
-    if (!object.tag().empty()) Unindex(byTag_, object.tag(), &object);
+    goneNames_.insert(object.name());
+    if (!object.tag().empty()) goneTags_.insert(object.tag());
     for (const auto& component : object.components()) {
         const Component& registered = *component;
-        auto found = byType_.find(std::type_index(typeid(registered)));
-        if (found != byType_.end()) EraseOnce(found->second, component.get());
+        goneTypes_.insert(std::type_index(typeid(registered)));
     }
+}
+
+void Scene::DropUnregistered() {
+    DropGone(byName_, goneNames_, true);
+    DropGone(byTag_, goneTags_, true);
+    DropGone(byType_, goneTypes_, false);
 }
 
 void Scene::Rename(Object& object, const std::string& from) {
     Unindex(byName_, from, &object);
-    byName_[object.name()].push_back(&object);
+    // What is gone is found by no name, and is not listed again under a new one.
+    if (!object.gone_) byName_[object.name()].push_back(&object);
 }
 
 void Scene::Retag(Object& object, const std::string& from) {
     if (!from.empty()) Unindex(byTag_, from, &object);
-    if (!object.tag().empty()) byTag_[object.tag()].push_back(&object);
+    if (!object.tag().empty() && !object.gone_) byTag_[object.tag()].push_back(&object);
 }
 
 void Scene::RegisterComponent(Component& component) {
@@ -177,13 +194,17 @@ void Scene::Teardown(Object& object) {
 void Scene::CarryOutDestructions() {
     while (!destroyQueue_.empty()) {
         auto queue = std::exchange(destroyQueue_, {});
+        // What goes is kept until the lookups have dropped it: until then they pass over it as gone.
+        std::vector<std::shared_ptr<Object>> released;
         for (const auto& weak : queue) {
             auto object = weak.lock();
             if (!object || object->gone_) continue;
             Teardown(*object);
             auto& siblings = object->parent_ ? object->parent_->children_ : roots_;
             std::erase(siblings, object);
+            released.push_back(std::move(object));
         }
+        DropUnregistered();
     }
 }
 
@@ -269,9 +290,10 @@ void Scene::RunUpdates(bool late) {
         stack.pop_back();
         // A component that has not started, is switched off, or was enabled in this frame cannot update in this
         // round: it starts only at the beginning of a frame, and switching it on in the round enables it in this
-        // frame.
+        // frame. One whose type has nothing to run in this round is not called at all.
         for (const auto& component : at->components_)
-            if (component->started_ && component->enabled_ && component->enabledFrame_ < frame)
+            if ((late ? component->lateUpdates_ : component->updates_) && component->started_ && component->enabled_ &&
+                component->enabledFrame_ < frame)
                 due.push_back(component.get());
         descend(at->children_);
     }
