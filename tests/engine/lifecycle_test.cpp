@@ -186,6 +186,33 @@ TEST_F(Lifecycle, LookupsSeeOnlyActiveObjects) {
     EXPECT_NE(scene.Find("Caption"), nullptr);
 }
 
+/// Renames and retags another object as it goes.
+class RenamesOnDestroy : public Component {
+  public:
+    explicit RenamesOnDestroy(Object& other) : other_(other) {}
+
+  protected:
+    void OnDestroy() override {
+        other_.SetName("Renamed");
+        other_.SetTag("Retagged");
+    }
+
+  private:
+    Object& other_;
+};
+
+TEST_F(Lifecycle, AnObjectRenamedAfterItWentIsFoundByNoName) {
+    Object& first = scene.Create("First");
+    scene.Create("Second").Add<RenamesOnDestroy>(first);
+    first.Destroy();
+    scene.Find("Second")->Destroy();
+    Frames(1);
+    // Listed again under its new name, the freed object would be reached by these lookups.
+    EXPECT_EQ(scene.Find("Renamed"), nullptr);
+    EXPECT_TRUE(scene.FindAll("Renamed").empty());
+    EXPECT_EQ(scene.FindWithTag("Retagged"), nullptr);
+}
+
 TEST_F(Lifecycle, LookupsKeepTheOrderObjectsWereMadeInAsSomeOfThemGo) {
     std::vector<Object*> tiles;
     for (const char* name : {"t1", "t2", "t3", "t4", "t5"}) {
