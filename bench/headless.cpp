@@ -19,6 +19,8 @@ Report Headless(const Arguments& arguments) {
     const double seconds = arguments.Number("seconds", arguments.Flag("smoke") ? SMOKE_SECONDS : RUN_SECONDS);
     Session session(arguments.Text("levels", ""));
     session.Start();
+    // Nothing is painted, so the frames list nothing to draw.
+    session.scene().SetDrawing(false);
     const int count = session.levelCount();
     if (count == 0) throw std::runtime_error("no levels");
     using Clock = std::chrono::steady_clock;

@@ -2,6 +2,7 @@
 /// Behaviour attached to an object. The scene calls Awake once, OnEnable and OnDisable as the object becomes
 /// active or not, Start once at the beginning of the frame after it was enabled, Update every frame from the
 /// next frame on, and OnDestroy when the object goes. Routines and delayed calls belong to their component.
+#include <concepts>
 #include <functional>
 #include <memory>
 
@@ -70,7 +71,26 @@ class Component : public std::enable_shared_from_this<Component> {
     friend class Object;
     friend class Scene;
 
+    /// Whether T has an Update or LateUpdate of its own. One that only inherits this class's, which does nothing,
+    /// is named here with this class's type; one of its own is of another type or, protected in T, cannot be
+    /// named here at all.
+    template <class T>
+    static constexpr bool HasOwnUpdate() {
+        return !requires {
+            { &T::Update } -> std::same_as<void (Component::*)()>;
+        };
+    }
+    template <class T>
+    static constexpr bool HasOwnLateUpdate() {
+        return !requires {
+            { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
+        };
+    }
+
     Object* object_ = nullptr;
+    // Asked once for each type as a component is added: the update rounds queue only what has something to run.
+    bool updates_ = true;
+    bool lateUpdates_ = true;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet

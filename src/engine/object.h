@@ -131,6 +131,9 @@ template <class T, class... Args>
 T& Object::Add(Args&&... args) {
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T& added = *component;
+    Component& base = added;
+    base.updates_ = Component::HasOwnUpdate<T>();
+    base.lateUpdates_ = Component::HasOwnLateUpdate<T>();
     Attach(std::move(component));
     return added;
 }

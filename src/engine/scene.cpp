@@ -1,7 +1,6 @@
 #include "engine/scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/drawable.h"
 #include "engine/log.h"
@@ -12,8 +11,7 @@
 namespace engine {
 namespace {
 
-/// Takes one entry out of a list in which it stands at most once, keeping the others' order: a search that stops
-/// at the entry, as the list of a common name is long.
+/// Takes one entry out of a list in which it stands at most once, keeping the others' order.
 template <class T>
 void EraseOnce(std::vector<T*>& list, const T* entry) {
     if (const auto at = std::find(list.begin(), list.end(), entry); at != list.end()) list.erase(at);
@@ -25,6 +23,19 @@ void Unindex(Map& index, const std::string& key, const Object* object) {
     if (found == index.end()) return;
     EraseOnce(found->second, object);
     if (found->second.empty()) index.erase(found);
+}
+
+/// Drops what is gone from the lists of the given keys, keeping the others' order: one pass over each list for
+/// all that went from it, where taking them out one by one moved the rest of a long list for each.
+template <class Map, class Keys>
+void DropGone(Map& index, Keys& keys, bool dropEmpty) {
+    for (const auto& key : keys) {
+        auto found = index.find(key);
+        if (found == index.end()) continue;
+        std::erase_if(found->second, [](const auto* entry) { return entry->IsGone(); });
+        if (dropEmpty && found->second.empty()) index.erase(found);
+    }
+    keys.clear();
 }
 
 }  // namespace
@@ -60,54 +71,37 @@ void Scene::Register(Object& object) {
     byName_[object.name()].push_back(&object);
 }
 
-void Scene::UnregisterTorn() {
-    if (torn_.empty()) return;
-    // Each list that held something torn down is passed over once, keeping the others' order: taking the entries
-    // out one by one moved the rest of a long list (every sprite's, say) once for each, and a whole table that goes
-    // takes hundreds at once. The lists are found by the names, tags and types the objects have now.
-    std::unordered_set<std::string> names, tags;
-    std::unordered_set<std::type_index> types;
-    for (const Object* object : torn_) {
-        names.insert(object->name());
-        if (!object->tag().empty()) tags.insert(object->tag());
-        for (const auto& component : object->components()) {
-            const Component& registered = *component;
-            types.insert(std::type_index(typeid(registered)));
-        }
+void Scene::Unregister(Object& object) {
+    goneNames_.insert(object.name());
+    if (!object.tag().empty()) goneTags_.insert(object.tag());
+    for (const auto& component : object.components()) {
+        const Component& registered = *component;
+        goneTypes_.insert(std::type_index(typeid(registered)));
     }
-    torn_.clear();
-    const auto sweep = [](auto& index, const auto& keys) {
-        for (const auto& key : keys) {
-            auto found = index.find(key);
-            if (found == index.end()) continue;
-            std::erase_if(found->second, [](const Object* object) { return object->IsGone(); });
-            if (found->second.empty()) index.erase(found);
-        }
-    };
-    sweep(byName_, names);
-    sweep(byTag_, tags);
-    for (const auto& type : types) {
-        auto found = byType_.find(type);
-        if (found == byType_.end()) continue;
-        // A component added to an object while it was torn down never went, but leaves with it.
-        std::erase_if(found->second,
-                      [](const Component* component) { return component->IsGone() || component->object().IsGone(); });
-    }
+}
+
+void Scene::DropUnregistered() {
+    DropGone(byName_, goneNames_, true);
+    DropGone(byTag_, goneTags_, true);
+    DropGone(byType_, goneTypes_, false);
 }
 
 void Scene::Rename(Object& object, const std::string& from) {
     Unindex(byName_, from, &object);
-    byName_[object.name()].push_back(&object);
+    // What is gone is found by no name, and is not listed again under a new one.
+    if (!object.gone_) byName_[object.name()].push_back(&object);
 }
 
 void Scene::Retag(Object& object, const std::string& from) {
     if (!from.empty()) Unindex(byTag_, from, &object);
-    if (!object.tag().empty()) byTag_[object.tag()].push_back(&object);
+    if (!object.tag().empty() && !object.gone_) byTag_[object.tag()].push_back(&object);
 }
 
 void Scene::RegisterComponent(Component& component) {
-    byType_[std::type_index(typeid(component))].push_back(&component);
     Object& object = component.object();
+    // A component added to what is gone is found by no type: it goes with its object.
+    if (object.gone_) return;
+    byType_[std::type_index(typeid(component))].push_back(&component);
     if (!object.activeInHierarchy()) return;
     if (!component.awoken_) {
         component.awoken_ = true;
@@ -196,14 +190,14 @@ void Scene::Teardown(Object& object) {
     tweens_.StopAll(object);
     for (const auto& child : std::vector(object.children_))
         Teardown(*child);
-    torn_.push_back(&object);
+    Unregister(object);
 }
 
 void Scene::CarryOutDestructions() {
-    // What is torn down is held until its entries have left the lookups' lists, all at once.
-    std::vector<std::shared_ptr<Object>> released;
     while (!destroyQueue_.empty()) {
         auto queue = std::exchange(destroyQueue_, {});
+        // What goes is kept until the lookups have dropped it: until then they pass over it as gone.
+        std::vector<std::shared_ptr<Object>> released;
         for (const auto& weak : queue) {
             auto object = weak.lock();
             if (!object || object->gone_) continue;
@@ -212,8 +206,8 @@ void Scene::CarryOutDestructions() {
             std::erase(siblings, object);
             released.push_back(std::move(object));
         }
+        DropUnregistered();
     }
-    UnregisterTorn();
 }
 
 void Scene::AddInvoke(Component& owner, std::function<void()> action, double seconds) {
@@ -298,9 +292,10 @@ void Scene::RunUpdates(bool late) {
         stack.pop_back();
         // A component that has not started, is switched off, or was enabled in this frame cannot update in this
         // round: it starts only at the beginning of a frame, and switching it on in the round enables it in this
-        // frame.
+        // frame. One whose type has nothing to run in this round is not called at all.
         for (const auto& component : at->components_)
-            if (component->started_ && component->enabled_ && component->enabledFrame_ < frame)
+            if ((late ? component->lateUpdates_ : component->updates_) && component->started_ && component->enabled_ &&
+                component->enabledFrame_ < frame)
                 due.push_back(component.get());
         descend(at->children_);
     }

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets.h"
@@ -77,6 +78,10 @@ class Scene {
     const DrawList& drawList() const { return drawList_; }
     /// True when the last frame drew something other than the frame before.
     bool drawChanged() const { return drawChanged_; }
+    /// Whether the frames list what to draw; on unless a run that paints nothing switches it off. While off the
+    /// list is empty and nothing counts as changed; switched on again, a frame's list is told from the last listed.
+    void SetDrawing(bool drawing);
+    bool drawing() const { return drawing_; }
     FrameInput& input() { return nextInput_; }
     const FrameInput& frameInput() const { return input_; }
     bool backPressed() const { return input_.back; }
@@ -97,9 +102,8 @@ class Scene {
 
     // For objects and components.
     void Register(Object& object);
-    /// Takes what was torn down since the last call out of the lookups' lists; a torn-down object stays in them,
-    /// gone and so never found, until then, and must live until then.
-    void UnregisterTorn();
+    /// Notes what a gone object leaves in the lookups; the end of the frame's destructions drops it from them.
+    void Unregister(Object& object);
     void Rename(Object& object, const std::string& from);
     void Retag(Object& object, const std::string& from);
     void RegisterComponent(Component& component);
@@ -133,6 +137,7 @@ class Scene {
     void HandlePointer(const PointerEvent& event);
     void BuildDrawList();
     void CarryOutDestructions();
+    void DropUnregistered();
     void Enable(Component& component);
     void Disable(Component& component);
     void Teardown(Object& object);
@@ -147,11 +152,13 @@ class Scene {
     std::vector<std::shared_ptr<Object>> roots_;
     std::unordered_map<std::string, std::vector<Object*>> byName_, byTag_;
     std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+    /// The lists that hold what went in this frame's destructions.
+    std::unordered_set<std::string> goneNames_, goneTags_;
+    std::unordered_set<std::type_index> goneTypes_;
     /// For each type looked up, whether each registered type derives from it.
     mutable std::unordered_map<std::type_index, std::unordered_map<std::type_index, bool>> derivedTypes_;
     std::vector<std::weak_ptr<Component>> startQueue_;
     std::vector<std::weak_ptr<Object>> destroyQueue_;
-    std::vector<Object*> torn_;
     std::vector<Invocation> invokes_;
     std::uint64_t invokeOrder_ = 0;
     std::vector<PointerEvent> pointerEvents_;
@@ -165,6 +172,7 @@ class Scene {
     std::vector<Component*> updateQueue_;
     std::vector<Object*> updateStack_;
     bool drawChanged_ = true;
+    bool drawing_ = true;
     Rect view_ = Rect::Around({}, CANVAS_SIZE);
     bool ended_ = false;
 };

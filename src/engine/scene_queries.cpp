@@ -244,7 +244,16 @@ void Scene::HandlePointer(const PointerEvent& event) {
     }
 }
 
+void Scene::SetDrawing(bool drawing) {
+    if (drawing == drawing_) return;
+    drawing_ = drawing;
+    // The last list stays what a change is told from, as it is the last that could have been painted.
+    drawList_.clear();
+    drawChanged_ = false;
+}
+
 void Scene::BuildDrawList() {
+    if (!drawing_) return;
     drawList_.clear();
     for (const Visit& visit : Ordered(roots_)) {
         if (visit.alpha <= 0) continue;
@@ -275,10 +284,12 @@ void Scene::End() {
     invokes_.clear();
     startQueue_.clear();
     destroyQueue_.clear();
-    torn_.clear();
     byName_.clear();
     byTag_.clear();
     byType_.clear();
+    goneNames_.clear();
+    goneTags_.clear();
+    goneTypes_.clear();
     StaticReset::RunAll();
 }
 

@@ -138,6 +138,28 @@ TEST_F(Drawing, AnUnchangedFrameIsReportedAsSuch) {
     EXPECT_TRUE(scene.drawChanged());
 }
 
+TEST_F(Drawing, ASceneNotDrawingListsNothingAndOnceDrawingAgainTellsAChangeFromTheLastList) {
+    Object& still = scene.Create("Still");
+    still.Add<Mark>();
+    Frames(1);
+    scene.SetDrawing(false);
+    Frames(1);
+    EXPECT_TRUE(scene.drawList().empty());
+    EXPECT_FALSE(scene.drawChanged());
+    scene.SetDrawing(true);
+    Frames(1);
+    ASSERT_EQ(scene.drawList().size(), 1u);
+    EXPECT_FALSE(scene.drawChanged());
+    scene.SetDrawing(false);
+    still.SetLocalPosition({1, 0, 0});
+    Frames(1);
+    EXPECT_FALSE(scene.drawChanged());
+    scene.SetDrawing(true);
+    Frames(1);
+    EXPECT_TRUE(scene.drawChanged());
+    EXPECT_EQ(scene.drawList().front().centre.x, still.position().x);
+}
+
 TEST_F(Drawing, ATapGoesToTheTopmostAreaOnlyAndAnInvisibleAreaTakesNone) {
     int below = 0, above = 0;
     Object& lower = scene.Create("Lower");

@@ -186,6 +186,47 @@ TEST_F(Lifecycle, LookupsSeeOnlyActiveObjects) {
     EXPECT_NE(scene.Find("Caption"), nullptr);
 }
 
+/// Renames and retags another object as it goes.
+class RenamesOnDestroy : public Component {
+  public:
+    explicit RenamesOnDestroy(Object& other) : other_(other) {}
+
+  protected:
+    void OnDestroy() override {
+        other_.SetName("Renamed");
+        other_.SetTag("Retagged");
+    }
+
+  private:
+    Object& other_;
+};
+
+TEST_F(Lifecycle, AnObjectRenamedAfterItWentIsFoundByNoName) {
+    Object& first = scene.Create("First");
+    scene.Create("Second").Add<RenamesOnDestroy>(first);
+    first.Destroy();
+    scene.Find("Second")->Destroy();
+    Frames(1);
+    // Listed again under its new name, the freed object would be reached by these lookups.
+    EXPECT_EQ(scene.Find("Renamed"), nullptr);
+    EXPECT_TRUE(scene.FindAll("Renamed").empty());
+    EXPECT_EQ(scene.FindWithTag("Retagged"), nullptr);
+}
+
+TEST_F(Lifecycle, LookupsKeepTheOrderObjectsWereMadeInAsSomeOfThemGo) {
+    std::vector<Object*> tiles;
+    for (const char* name : {"t1", "t2", "t3", "t4", "t5"}) {
+        tiles.push_back(&scene.Create("Tile"));
+        tiles.back()->Add<Recorder>(events, name);
+    }
+    tiles[1]->Destroy();
+    tiles[4]->Destroy();
+    Frames(1);
+    EXPECT_THAT(scene.FindAll("Tile"), ElementsAre(tiles[0], tiles[2], tiles[3]));
+    EXPECT_THAT(scene.FindAllOfType<Recorder>(),
+                ElementsAre(tiles[0]->Get<Recorder>(), tiles[2]->Get<Recorder>(), tiles[3]->Get<Recorder>()));
+}
+
 }  // namespace
 }  // namespace engine::testing
 
@@ -354,6 +395,76 @@ TEST_F(Lifecycle, AWindowOpenedByTheBackKeyDoesNotHearThatPress) {
     Frames(1);
     EXPECT_NE(scene.Find("Window"), nullptr);
     EXPECT_FALSE(windowHeard);
+}
+
+/// Notes each round it is called in under its name; of its own it has neither an Update nor a LateUpdate.
+class Noter : public Component {
+  public:
+    Noter(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+
+  protected:
+    void Note(const char* round) { log_.push_back(name_ + "." + round); }
+
+  private:
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+// A round of its own in each of the ways a class may declare one.
+class PublicUpdate : public Noter {
+  public:
+    using Noter::Noter;
+    std::function<void()> onUpdate;
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate();
+    }
+};
+class PrivateLateUpdate : public Noter {
+  public:
+    using Noter::Noter;
+
+  private:
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+class ProtectedBoth : public Noter {
+  public:
+    using Noter::Noter;
+
+  protected:
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+/// Both rounds come from the class it derives from.
+class Inheriting : public ProtectedBoth {
+  public:
+    using ProtectedBoth::ProtectedBoth;
+};
+
+TEST_F(Lifecycle, EachRoundCallsWhatHasThatRoundInTheTreesOrderAndWhatWasSwitchedOnInTheFrameWaits) {
+    Object& a = scene.Create("A");
+    a.Add<Noter>(events, "a-none");
+    a.Add<PrivateLateUpdate>(events, "a");
+    a.AddChild("A1").Add<Inheriting>(events, "a1");
+    Object& a2 = a.AddChild("A2");
+    a2.Add<Noter>(events, "a2-none");
+    auto& switcher = a2.Add<PublicUpdate>(events, "a2");
+    Object& b = scene.Create("B");
+    b.Add<ProtectedBoth>(events, "b");
+    b.Add<Noter>(events, "b-none");
+    b.Add<PrivateLateUpdate>(events, "b-late");
+    auto& late = b.Add<Inheriting>(events, "c");
+    late.SetEnabled(false);
+    Frames(2);
+    events.clear();
+    switcher.onUpdate = [&] { late.SetEnabled(true); };
+    Frames(1);
+    EXPECT_THAT(events, ElementsAre("a1.Update", "a2.Update", "b.Update", "a.LateUpdate", "a1.LateUpdate",
+                                    "b.LateUpdate", "b-late.LateUpdate"));
+    events.clear();
+    Frames(1);
+    EXPECT_THAT(events, ElementsAre("a1.Update", "a2.Update", "b.Update", "c.Update", "a.LateUpdate", "a1.LateUpdate",
+                                    "b.LateUpdate", "b-late.LateUpdate", "c.LateUpdate"));
 }
 
 }  // namespace

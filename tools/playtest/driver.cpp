@@ -262,6 +262,7 @@ json Driver::Logs() {
 }
 
 json Driver::Shot(const std::string& argument) {
+    if (!app_->scene().drawing()) return Fail("the scene is not drawing");
     // "shot FILE" at a phone's size, or "shot FILE 360x640" at another.
     std::string file = argument;
     int width = SHOT_WIDTH, height = SHOT_HEIGHT;
