@@ -73,5 +73,20 @@ TEST_F(Journey, TheDriverAnswersEveryLineWithJsonAndNamesWhatWentWrong) {
     }
 }
 
+TEST_F(Journey, TheLevelCommandHidesTheScreenItDealsFromAsThePlayButtonDoes) {
+    Driver driver(options_);
+    ASSERT_TRUE(driver.Run("wait 3")["ok"]);
+    ASSERT_NE(FindObject(driver.Run("scene"), "PlayButton"), nullptr);
+    ASSERT_TRUE(driver.Run("level 3")["ok"]);
+    ASSERT_TRUE(driver.Run("wait 1")["ok"]);
+    // Left active under the table, the start menu's buttons would take the taps that miss a card.
+    const json scene = driver.Run("scene");
+    for (const char* button : {"PlayButton", "SettingsButton", "Language"}) {
+        SCOPED_TRACE(button);
+        EXPECT_EQ(FindObject(scene, button), nullptr);
+    }
+    EXPECT_NE(FindObject(scene, "LevelWindow"), nullptr);
+}
+
 }  // namespace
 }  // namespace playtest

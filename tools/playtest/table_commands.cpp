@@ -6,6 +6,7 @@
 #include "engine/scene.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/drawing/sprite.h"
+#include "scene/screens/start_menu.h"
 #include "table/card.h"
 #include "table/card_names.h"
 #include "table/level.h"
@@ -14,7 +15,7 @@ namespace playtest {
 namespace {
 
 /// The screens of which one is shown at a time, besides the level screen.
-constexpr std::array<std::string_view, 3> OTHER_SCREENS{"MapWindow", "LocationsPanel", "StartMenu"};
+constexpr std::array<std::string_view, 3> OTHER_SCREENS{"MapWindow", "LocationsPanel", scene::START_MENU};
 
 engine::Object* FindInTree(const engine::Scene& scene, std::string_view name) {
     for (const auto& root : scene.roots()) {

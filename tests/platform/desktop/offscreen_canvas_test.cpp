@@ -106,8 +106,8 @@ TEST_F(Offscreen, TextIsDrawnOverItsOutlineAroundTheCommandsCentre) {
     const int red = Count(0, 288, 462, 562, RED), blue = Count(0, 288, 462, 562, BLUE);
     EXPECT_GT(red, 500);
     EXPECT_GT(blue, 500);
-    EXPECT_NEAR(Count(288, 576, 462, 562, RED), red, red / 10);
-    EXPECT_NEAR(Count(288, 576, 462, 562, BLUE), blue, blue / 10);
+    EXPECT_NEAR(Count(288, 576, 462, 562, RED), red, red / 10.0);
+    EXPECT_NEAR(Count(288, 576, 462, 562, BLUE), blue, blue / 10.0);
     // The line is centred up and down, so nothing lies far above or below the centre.
     EXPECT_EQ(Count(0, 576, 0, 462, RED) + Count(0, 576, 562, 1024, RED), 0);
     EXPECT_EQ(canvas.painter().texts().cachedCount(), 1u);
