@@ -42,6 +42,16 @@ class Offscreen : public ::testing::Test {
         return command;
     }
     std::uint32_t At(int x, int y) const { return ToRgb(canvas.PixelAt(x, y)); }
+    /// Whether the canvas shows what a fresh canvas shows once it has painted the whole list.
+    bool SamePixelsAsAWholePainting(const engine::DrawList& list) const {
+        OffscreenCanvas fresh(assets, 576, 1024);
+        fresh.Paint(list);
+        int differing = 0;
+        for (int y = 0; y < 1024; ++y)
+            for (int x = 0; x < 576; ++x)
+                differing += ToRgb(canvas.PixelAt(x, y)) != ToRgb(fresh.PixelAt(x, y));
+        return differing == 0;
+    }
     /// How many pixels of a rectangle have exactly this colour.
     int Count(int fromX, int toX, int fromY, int toY, std::uint32_t rgb) const {
         int count = 0;
@@ -184,31 +194,22 @@ TEST_F(Offscreen, WhatAnOpaquePictureOverTheWholeWindowHidesIsNeitherPaintedNorC
         tinted.color = coverTint;
         return engine::DrawList{Fill({0, 0}, {300, 300}, under), tinted, Fill({0, 600}, {100, 100}, engine::WHITE)};
     };
-    const auto samePixelsAsAWholePainting = [&](const engine::DrawList& list) {
-        OffscreenCanvas fresh(assets, 576, 1024);
-        fresh.Paint(list);
-        int differing = 0;
-        for (int y = 0; y < 1024; ++y)
-            for (int x = 0; x < 576; ++x)
-                differing += ToRgb(canvas.PixelAt(x, y)) != ToRgb(fresh.PixelAt(x, y));
-        return differing == 0;
-    };
     canvas.Paint(frame(engine::Color::Rgb(RED), engine::WHITE));
     EXPECT_EQ(At(288, 512), BLUE);
     canvas.Paint(frame(engine::Color::Rgb(GREEN), engine::WHITE));
     EXPECT_EQ(canvas.painter().lastPaintedPixels(), 0) << "a change under the cover paints nothing";
-    EXPECT_TRUE(samePixelsAsAWholePainting(frame(engine::Color::Rgb(GREEN), engine::WHITE)));
+    EXPECT_TRUE(SamePixelsAsAWholePainting(frame(engine::Color::Rgb(GREEN), engine::WHITE)));
     // A cover that lets the table through hides nothing: the change under it is painted, as is its fading.
     const engine::Color seeThrough = engine::Color::Rgb(0xFFFFFF, 0.5f);
     canvas.Paint(frame(engine::Color::Rgb(GREEN), seeThrough));
     canvas.Paint(frame(engine::Color::Rgb(RED), seeThrough));
     EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
-    EXPECT_TRUE(samePixelsAsAWholePainting(frame(engine::Color::Rgb(RED), seeThrough)));
+    EXPECT_TRUE(SamePixelsAsAWholePainting(frame(engine::Color::Rgb(RED), seeThrough)));
     // Once the cover goes, what lay under it shows.
     const engine::DrawList uncovered{Fill({0, 0}, {300, 300}, engine::Color::Rgb(GREEN))};
     canvas.Paint(uncovered);
     EXPECT_EQ(At(288, 512), GREEN);
-    EXPECT_TRUE(samePixelsAsAWholePainting(uncovered));
+    EXPECT_TRUE(SamePixelsAsAWholePainting(uncovered));
 }
 
 TEST_F(Offscreen, ASpriteThatCreepsLessThanAPixelPaintsNothingUntilAnEdgeReachesTheNextOne) {
@@ -221,47 +222,29 @@ TEST_F(Offscreen, ASpriteThatCreepsLessThanAPixelPaintsNothingUntilAnEdgeReaches
         moved.rotation = rotation;
         return engine::DrawList{Fill({0, 0}, {400, 400}, engine::Color::Rgb(RED)), moved};
     };
-    const auto samePixelsAsAWholePainting = [&](const engine::DrawList& list) {
-        OffscreenCanvas fresh(assets, 576, 1024);
-        fresh.Paint(list);
-        int differing = 0;
-        for (int y = 0; y < 1024; ++y)
-            for (int x = 0; x < 576; ++x)
-                differing += ToRgb(canvas.PixelAt(x, y)) != ToRgb(fresh.PixelAt(x, y));
-        return differing == 0;
-    };
     // Its left edge at 263 pixels; half a canvas unit a pixel.
     canvas.Paint(at(0));
     for (const float x : {0.4f, 0.8f}) {
         canvas.Paint(at(x));
         EXPECT_EQ(canvas.painter().lastPaintedPixels(), 0) << x;
-        EXPECT_TRUE(samePixelsAsAWholePainting(at(x))) << x;
+        EXPECT_TRUE(SamePixelsAsAWholePainting(at(x))) << x;
     }
     // Each step is small, yet together they reach the next pixel, which is then painted.
     canvas.Paint(at(1.2f));
     EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
-    EXPECT_TRUE(samePixelsAsAWholePainting(at(1.2f)));
+    EXPECT_TRUE(SamePixelsAsAWholePainting(at(1.2f)));
     EXPECT_EQ(At(263, 512), RED);
     // A turned sprite is not placed on whole pixels: any move of it is painted.
     canvas.Paint(at(1.2f, 10));
     canvas.Paint(at(1.4f, 10));
     EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
-    EXPECT_TRUE(samePixelsAsAWholePainting(at(1.4f, 10)));
+    EXPECT_TRUE(SamePixelsAsAWholePainting(at(1.4f, 10)));
 }
 
 TEST_F(Offscreen, APaintingThatChangesNoPixelDoesNothingAndTheNextComparesWithWhatShows) {
     engine::DrawCommand cover;
     cover.image = "cover";
     cover.size = {1152, 2048};
-    const auto samePixelsAsAWholePainting = [&](const engine::DrawList& list) {
-        OffscreenCanvas fresh(assets, 576, 1024);
-        fresh.Paint(list);
-        int differing = 0;
-        for (int y = 0; y < 1024; ++y)
-            for (int x = 0; x < 576; ++x)
-                differing += ToRgb(canvas.PixelAt(x, y)) != ToRgb(fresh.PixelAt(x, y));
-        return differing == 0;
-    };
     canvas.Paint({cover});
     ASSERT_EQ(canvas.painter().sprites().loadedCount(), 1u);
     // A panel comes under the cover and another lies off the window: nothing shows, so nothing is read or painted.
@@ -275,12 +258,12 @@ TEST_F(Offscreen, APaintingThatChangesNoPixelDoesNothingAndTheNextComparesWithWh
     EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
     canvas.Paint({cover, Fill({0, 0}, {200, 200}, engine::WHITE), Fill({3000, 0}, {200, 200}, engine::WHITE)});
     EXPECT_EQ(canvas.painter().lastPaintedPixels(), 0);
-    EXPECT_TRUE(samePixelsAsAWholePainting(filled));
+    EXPECT_TRUE(SamePixelsAsAWholePainting(filled));
     const engine::DrawList tinted{cover, Fill({0, 0}, {200, 200}, engine::Color::Rgb(RED))};
     canvas.Paint(tinted);
     EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
     EXPECT_LT(canvas.painter().lastPaintedPixels(), 576LL * 1024 / 4);
-    EXPECT_TRUE(samePixelsAsAWholePainting(tinted));
+    EXPECT_TRUE(SamePixelsAsAWholePainting(tinted));
     EXPECT_EQ(At(288, 512), RED);
 }
 
