@@ -21,6 +21,8 @@ constexpr float LARGE_PIXELS = 512.f * 512.f;
 constexpr std::array LARGE_FOLDERS{"backgrounds", "pictures"};
 // Measured lines kept for each font before they are all forgotten; counters and timers make new ones all along.
 constexpr std::size_t MOST_KEPT_WIDTHS = 4096;
+// The second extension of a picture baked at half its size beside the whole one.
+constexpr std::string_view HALF_MARK = ".half";
 
 bool InLargeFolder(const std::filesystem::path& relative) {
     return std::any_of(relative.begin(), relative.end(), [](const std::filesystem::path& part) {
@@ -40,11 +42,14 @@ void BakedAssets::IndexImages(const std::filesystem::path& art) {
         engine::Log::Warning("no pictures: {} is not a folder", art.string());
         return;
     }
-    // Sorted, so that which of two same-named pictures wins does not depend on the file system.
-    std::vector<std::filesystem::path> files;
+    // Sorted, so that which of two same-named pictures wins does not depend on the file system. A half picture is
+    // not read here: its size follows from the whole one's, and its decoding checks it.
+    std::vector<std::filesystem::path> files, halves;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(art))
-        if (entry.is_regular_file() && entry.path().extension() == ".png") files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == ".png")
+            (entry.path().stem().extension() == HALF_MARK ? halves : files).push_back(entry.path());
     std::sort(files.begin(), files.end());
+    std::sort(halves.begin(), halves.end());
     for (const auto& file : files) {
         const auto size = ReadPngSize(file);
         if (!size) {
@@ -54,10 +59,16 @@ void BakedAssets::IndexImages(const std::filesystem::path& art) {
         const std::string name = file.stem().string();
         const engine::Vec2 extent{static_cast<float>(size->width), static_cast<float>(size->height)};
         const bool large = InLargeFolder(file.lexically_relative(art)) || extent.x * extent.y >= LARGE_PIXELS;
-        const auto [at, added] = images_.try_emplace(name, ImageFile{file, extent, {}, large});
+        const auto [at, added] = images_.try_emplace(name, ImageFile{file, extent, {}, large, {}});
         if (!added)
             engine::Log::Warning("{} has the same name as {}; the first is used", file.string(),
                                  at->second.path.string());
+    }
+    // A half picture belongs to the whole one of its stem in the same folder.
+    for (auto& half : halves) {
+        const auto image = images_.find(half.stem().stem().string());
+        if (image != images_.end() && image->second.path.parent_path() == half.parent_path())
+            image->second.half = std::move(half);
     }
 }
 
@@ -103,7 +114,7 @@ bool BakedAssets::AddImage(const std::string& name, const std::filesystem::path&
     const auto size = ReadPngSize(file);
     if (!size) return false;
     const engine::Vec2 extent{static_cast<float>(size->width), static_cast<float>(size->height)};
-    return images_.try_emplace(name, ImageFile{file, extent, {}, extent.x * extent.y >= LARGE_PIXELS}).second;
+    return images_.try_emplace(name, ImageFile{file, extent, {}, extent.x * extent.y >= LARGE_PIXELS, {}}).second;
 }
 
 const ImageFile* BakedAssets::Image(std::string_view name) const {

@@ -19,6 +19,18 @@ struct ImageFile {
     engine::Border border;
     /// Backgrounds and big pictures are loaded when shown and let go when no longer drawn.
     bool large = false;
+    /// The same picture baked at half its size, each side halved and rounded up, beside it as NAME.half.png; empty
+    /// when there is none, as for a downloaded picture.
+    std::filesystem::path half;
+
+    /// The half picture's size in pixels, as its bake rounds it.
+    int HalfWidth() const { return (static_cast<int>(size.x) + 1) / 2; }
+    int HalfHeight() const { return (static_cast<int>(size.y) + 1) / 2; }
+    /// Whether a texture of `width` x `height` pixels is made of the half picture: the smallest baked picture at least
+    /// that large both ways, so that none is grown past its own pixels where the whole one would not have to be.
+    bool HalfServes(int width, int height) const {
+        return !half.empty() && width <= HalfWidth() && height <= HalfHeight();
+    }
 };
 
 class BakedAssets : public engine::Assets {

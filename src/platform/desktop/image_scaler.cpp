@@ -58,18 +58,20 @@ void AddTaps(Taps& taps, int from, int fromLength, int toLength) {
     }
 }
 
-/// Taps along one axis of `from` source pixels onto `to`, cut into first border, middle and last border.
-Taps MakeTaps(int from, int to, float firstBorder, float lastBorder) {
-    const float scale = static_cast<float>(to) / static_cast<float>(from);
-    const int sourceCuts[] = {0, static_cast<int>(std::lround(firstBorder)),
-                              from - static_cast<int>(std::lround(lastBorder)), from};
+/// Taps along one axis of `from` source pixels onto `to`, cut into first border, middle and last border, which are
+/// given in pixels of a bake `bordersOf` pixels long (the source's own length when 0).
+Taps MakeTaps(int from, int to, float firstBorder, float lastBorder, int bordersOf) {
+    const float frame = static_cast<float>(bordersOf > 0 ? bordersOf : from);
+    const float scale = static_cast<float>(to) / frame, sourceScale = static_cast<float>(from) / frame;
+    const int sourceCuts[] = {0, static_cast<int>(std::lround(firstBorder * sourceScale)),
+                              from - static_cast<int>(std::lround(lastBorder * sourceScale)), from};
     const int targetCuts[] = {0, static_cast<int>(std::lround(firstBorder * scale)),
                               to - static_cast<int>(std::lround(lastBorder * scale)), to};
     for (int span = 0; span < 3; ++span) {
         const int fromLength = sourceCuts[span + 1] - sourceCuts[span];
         const int toLength = targetCuts[span + 1] - targetCuts[span];
         // Borders that cannot be kept apart at this size are scaled with the rest.
-        if (fromLength < 0 || toLength < 0 || (toLength > 0 && fromLength == 0)) return MakeTaps(from, to, 0, 0);
+        if (fromLength < 0 || toLength < 0 || (toLength > 0 && fromLength == 0)) return MakeTaps(from, to, 0, 0, 0);
     }
     Taps taps;
     for (int span = 0; span < 3; ++span) {
@@ -170,7 +172,8 @@ struct Band {
 
 }  // namespace
 
-SurfaceHandle ScaleImage(SDL_Surface& source, int width, int height, const engine::Border& border, int bands) {
+SurfaceHandle ScaleImage(SDL_Surface& source, int width, int height, const engine::Border& border, int bands,
+                         SDL_Point bordersOf) {
     // A picture already in the mixing format, or in plain RGB bytes as a PNG without alpha is read, is read as it
     // is, so that a large one is not copied first.
     SurfaceHandle converted;
@@ -182,8 +185,8 @@ SurfaceHandle ScaleImage(SDL_Surface& source, int width, int height, const engin
     }
     SurfaceHandle target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!rgba || !target || width <= 0 || height <= 0) return nullptr;
-    const Taps across = MakeTaps(rgba->w, width, border.left, border.right);
-    const Taps down = MakeTaps(rgba->h, height, border.top, border.bottom);
+    const Taps across = MakeTaps(rgba->w, width, border.left, border.right, bordersOf.x);
+    const Taps down = MakeTaps(rgba->h, height, border.top, border.bottom, bordersOf.y);
 
     // A large picture is cut into bands of rows scaled at once; every row is mixed as it would be alone.
     if (bands <= 0) {

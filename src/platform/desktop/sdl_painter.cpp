@@ -152,7 +152,9 @@ std::size_t SdlPainter::FirstShown(const engine::DrawList& list, const CanvasMap
         const float left = std::round(target.x), top = std::round(target.y);
         const float right = std::min(left + static_cast<float>(std::lround(target.w)), std::round(target.x + target.w));
         const float bottom = std::min(top + static_cast<float>(std::lround(target.h)), std::round(target.y + target.h));
-        if (left <= 0 && top <= 0 && right >= width && bottom >= height && sprites_.Opaque(command.image)) return i;
+        if (left <= 0 && top <= 0 && right >= width && bottom >= height &&
+            sprites_.Opaque(command.image, mapping.scale()))
+            return i;
     }
     return 0;
 }

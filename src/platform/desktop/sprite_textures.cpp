@@ -160,6 +160,35 @@ bool IsUniform(SDL_Surface& surface) {
 int Round(float value) {
     return std::max(1, static_cast<int>(std::lround(value)));
 }
+
+/// Decodes the baked picture that a texture of `width` x `height` pixels is made of: the half one when it serves,
+/// else the whole one. A half picture that cannot be read, or is not of the size its bake gives, is passed over for
+/// the whole one. Null when that cannot be read either.
+SurfaceHandle DecodeFor(const ImageFile& file, int width, int height) {
+    if (file.HalfServes(width, height)) {
+        SurfaceHandle half(IMG_Load(file.half.c_str()));
+        if (half && half->w == file.HalfWidth() && half->h == file.HalfHeight()) return half;
+        if (half)
+            engine::Log::Warning("{} is {} x {}, not {} x {}; the whole picture is read instead", file.half.string(),
+                                 half->w, half->h, file.HalfWidth(), file.HalfHeight());
+        else
+            engine::Log::Warning("cannot read {}: {}; the whole picture is read instead", file.half.string(),
+                                 IMG_GetError());
+    }
+    return SurfaceHandle(IMG_Load(file.path.c_str()));
+}
+
+/// Whether decoded pixels serve for a texture of `width` x `height`: the whole picture for any size, a half one for
+/// sizes up to its own.
+bool Serves(const SDL_Surface& decoded, const ImageFile& file, int width, int height) {
+    return (decoded.w >= static_cast<int>(file.size.x) && decoded.h >= static_cast<int>(file.size.y)) ||
+           (width <= decoded.w && height <= decoded.h);
+}
+
+/// The size of the picture that the nine-slice borders are measured in, whichever bake is scaled.
+SDL_Point BordersOf(const ImageFile& file) {
+    return {static_cast<int>(file.size.x), static_cast<int>(file.size.y)};
+}
 }  // namespace
 
 void PrepareDecoding() {
@@ -168,7 +197,8 @@ void PrepareDecoding() {
 
 DecodedPicture DecodePicture(const BakedAssets& assets, std::string name) {
     DecodedPicture decoded{std::move(name), nullptr, false, nullptr};
-    if (const ImageFile* file = assets.Image(decoded.name)) decoded.source.reset(IMG_Load(file->path.c_str()));
+    // The smallest bake, which serves any window of up to half the canvas.
+    if (const ImageFile* file = assets.Image(decoded.name)) decoded.source = DecodeFor(*file, 1, 1);
     if (decoded.source) decoded.opaque = IsOpaque(*decoded.source);
     return decoded;
 }
@@ -177,8 +207,13 @@ void ScaleToWindow(const BakedAssets& assets, DecodedPicture& picture, float win
     const ImageFile* file = assets.Image(picture.name);
     if (!file || !picture.source) return;
     const int width = Round(file->size.x * windowScale), height = Round(file->size.y * windowScale);
+    // A window larger than the half picture needs the whole one.
+    if (!Serves(*picture.source, *file, width, height)) {
+        picture.source = DecodeFor(*file, width, height);
+        if (!picture.source) return;
+    }
     if (width != picture.source->w || height != picture.source->h)
-        picture.scaled = ScaleImage(*picture.source, width, height, file->border);
+        picture.scaled = ScaleImage(*picture.source, width, height, file->border, 0, BordersOf(*file));
 }
 
 SpriteTextures::SpriteTextures(SDL_Renderer& renderer, const BakedAssets& assets, std::size_t mostBytes)
@@ -194,21 +229,42 @@ SpriteTextures::Picture* SpriteTextures::Load(std::string_view name) {
         if (reported_.emplace(name).second) engine::Log::Warning("no picture named {}", name);
         return nullptr;
     }
-    SurfaceHandle source(IMG_Load(file->path.c_str()));
     Picture& picture = pictures_[std::string(name)];
     picture.file = file;
+    // A small picture is read at once, whole, to know whether it is of one colour; any other when a size of it is
+    // made or its opacity is asked, from the bake that size needs.
+    if (file->size.x * file->size.y > static_cast<float>(MOST_UNIFORM_PIXELS)) return &picture;
+    SurfaceHandle source(IMG_Load(file->path.c_str()));
     if (!source) {
-        // Kept without pixels, so that a broken file is not read again every frame.
-        engine::Log::Warning("cannot read {}: {}", file->path.string(), IMG_GetError());
-        picture.broken = true;
+        Broken(picture);
         return nullptr;
     }
     picture.opaque = IsOpaque(*source);
+    picture.opacityKnown = true;
     if (source->w * source->h <= MOST_UNIFORM_PIXELS)
         if (SurfaceHandle laidOut = InTextureLayout(*source); laidOut || source->format->BytesPerPixel == 4)
             picture.uniform = IsUniform(laidOut ? *laidOut : *source);
     picture.source = std::move(source);
     return &picture;
+}
+
+void SpriteTextures::Broken(Picture& picture) {
+    // Kept without pixels, so that a broken file is not read again every frame.
+    engine::Log::Warning("cannot read {}: {}", picture.file->path.string(), IMG_GetError());
+    picture.broken = true;
+    picture.source.reset();
+}
+
+bool SpriteTextures::Decode(Picture& picture, int width, int height) {
+    if (picture.source && Serves(*picture.source, *picture.file, width, height)) return true;
+    picture.source = DecodeFor(*picture.file, width, height);
+    if (!picture.source) {
+        Broken(picture);
+        return false;
+    }
+    if (!picture.opacityKnown) picture.opaque = IsOpaque(*picture.source);
+    picture.opacityKnown = true;
+    return true;
 }
 
 void SpriteTextures::Adopt(DecodedPicture decoded) {
@@ -217,6 +273,7 @@ void SpriteTextures::Adopt(DecodedPicture decoded) {
     Picture& picture = pictures_[decoded.name];
     picture.file = file;
     picture.opaque = decoded.opaque;
+    picture.opacityKnown = true;
     picture.source = std::move(decoded.source);
     picture.scaledAhead = std::move(decoded.scaled);
 }
@@ -232,11 +289,8 @@ std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int 
         if (picture.source) decodedBytes = static_cast<std::size_t>(picture.source->h) * picture.source->pitch;
         picture.source.reset();
     } else {
-        if (!picture.source) picture.source.reset(IMG_Load(picture.file->path.c_str()));
-        if (!picture.source) {
-            engine::Log::Warning("cannot read {}: {}", picture.file->path.string(), IMG_GetError());
-            return std::nullopt;
-        }
+        // The decoded pixels held, when they serve for this size, else the bake that does.
+        if (!Decode(picture, width, height)) return std::nullopt;
         pixels = std::move(picture.source);
         decodedBytes = static_cast<std::size_t>(pixels->h) * pixels->pitch;
     }
@@ -244,7 +298,7 @@ std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int 
     // and together the small ones' weigh as much as all their textures. Another size is made only of a sprite at
     // rest, seldom, and reads the file again then; a tween's sizes are stretched from the texture made.
     if (width != pixels->w || height != pixels->h) {
-        SurfaceHandle scaled = ScaleImage(*pixels, width, height, picture.file->border);
+        SurfaceHandle scaled = ScaleImage(*pixels, width, height, picture.file->border, 0, BordersOf(*picture.file));
         if (!scaled) {
             picture.source = std::move(pixels);
             return std::nullopt;
@@ -319,8 +373,9 @@ std::optional<ScaledPicture> SpriteTextures::Tile(std::string_view name) {
     if (!picture->tile.texture) {
         // Made through the scaler as every size of the picture is, so that the colour is the one they all hold.
         if (!picture->source) picture->source.reset(IMG_Load(picture->file->path.c_str()));
-        SurfaceHandle scaled =
-            picture->source ? ScaleImage(*picture->source, TILE_PIXELS, TILE_PIXELS, picture->file->border) : nullptr;
+        SurfaceHandle scaled = picture->source ? ScaleImage(*picture->source, TILE_PIXELS, TILE_PIXELS,
+                                                            picture->file->border, 0, BordersOf(*picture->file))
+                                               : nullptr;
         if (scaled)
             if (SurfaceHandle laidOut = InTextureLayout(*scaled)) scaled = std::move(laidOut);
         if (!scaled || !IsUniform(*scaled)) {
@@ -343,9 +398,14 @@ std::optional<ScaledPicture> SpriteTextures::Tile(std::string_view name) {
     return ScaledPicture{picture->tile.texture.get(), TILE_PIXELS, TILE_PIXELS, picture->opaque, {}, picture->colour};
 }
 
-bool SpriteTextures::Opaque(std::string_view name) {
-    const Picture* picture = Load(name);
-    return picture && picture->opaque;
+bool SpriteTextures::Opaque(std::string_view name, float windowScale) {
+    Picture* picture = Load(name);
+    if (!picture) return false;
+    // Read from the bake that its window-scale texture is made of, which it keeps for that.
+    if (!picture->opacityKnown &&
+        !Decode(*picture, Round(picture->file->size.x * windowScale), Round(picture->file->size.y * windowScale)))
+        return false;
+    return picture->opaque;
 }
 
 void SpriteTextures::EndPaint(std::uint64_t nowMs) {

@@ -1,8 +1,9 @@
 #pragma once
-/// The pictures of one renderer: each PNG is decoded and scaled once for each size it rests at, and its decoded
-/// pixels let go, so that a frame only copies pixels. Large pictures are loaded when shown and let go when they have
-/// not been drawn for a while. All the textures together are kept within a budget of bytes: past it, those painted
-/// least recently go first, and none that the frame being painted uses.
+/// The pictures of one renderer: each PNG is decoded and scaled once for each size it rests at, from its half-size
+/// bake where that is large enough, and its decoded pixels let go, so that a frame only copies pixels. Large pictures
+/// are loaded when shown and let go when they have not been drawn for a while. All the textures together are kept
+/// within a budget of bytes: past it, those painted least recently go first, and none that the frame being painted
+/// uses.
 #include <SDL.h>
 
 #include <cstddef>
@@ -41,10 +42,12 @@ struct DecodedPicture {
     SurfaceHandle scaled;
 };
 
-/// Decodes a picture; its source is null when it is unknown or cannot be read, for its first painting to report.
-/// Safe on any thread once PrepareDecoding has run.
+/// Decodes a picture, from its smallest bake: the half one where there is one, which serves a window of up to half
+/// the canvas. Its source is null when it is unknown or cannot be read, for its first painting to report. Safe on any
+/// thread once PrepareDecoding has run.
 DecodedPicture DecodePicture(const BakedAssets& assets, std::string name);
-/// Scales a decoded picture to the size that SpriteTextures::AtWindowScale makes of it at `windowScale`.
+/// Scales a decoded picture to the size that SpriteTextures::AtWindowScale makes of it at `windowScale`, reading the
+/// whole picture first when the window is larger than the decoded one.
 void ScaleToWindow(const BakedAssets& assets, DecodedPicture& picture, float windowScale);
 /// Starts the PNG decoder, so that pictures can be decoded on several threads at once.
 void PrepareDecoding();
@@ -65,8 +68,9 @@ class SpriteTextures {
     /// The picture as it will cover `width` x `height` pixels: scaled to exactly that once it has been asked for
     /// at that size before, else the window-scale one for the renderer to stretch, as happens mid-tween.
     std::optional<ScaledPicture> AtSize(std::string_view name, float windowScale, int width, int height);
-    /// Whether no pixel of the picture lets anything show through; false for an unknown or broken one.
-    bool Opaque(std::string_view name);
+    /// Whether no pixel of the picture lets anything show through; false for an unknown or broken one. A picture not
+    /// yet read is read from the bake that its texture at `windowScale` is made of.
+    bool Opaque(std::string_view name, float windowScale);
     /// For a small picture of one colour throughout, a square of that colour as the picture scales to it, to be laid
     /// side by side over any size: the same pixels as the picture stretched, without stretching a whole window's
     /// worth of it in every painting. Nothing for any other picture.
@@ -96,12 +100,14 @@ class SpriteTextures {
     };
     struct Picture {
         const ImageFile* file = nullptr;
-        /// The decoded file, from its reading until a texture of it is made.
+        /// The decoded file, whole or the half bake, from its reading until a texture of it is made.
         SurfaceHandle source;
         /// Scaled ahead of the first texture, which is made of it when its size is the one asked.
         SurfaceHandle scaledAhead;
         bool broken = false;
         bool opaque = false;
+        /// Whether `opaque` has been read from a decoding yet.
+        bool opacityKnown = false;
         /// Small and of one colour throughout, until its tile shows otherwise.
         bool uniform = false;
         Sized tile;
@@ -115,6 +121,10 @@ class SpriteTextures {
     };
 
     Picture* Load(std::string_view name);
+    /// Holds decoded pixels that serve for a texture of `width` x `height`, reading the bake that does when those held
+    /// do not; false, the picture marked broken, when it cannot be read.
+    bool Decode(Picture& picture, int width, int height);
+    void Broken(Picture& picture);
     std::optional<Sized> Make(Picture& picture, int width, int height);
     /// Lets go of the textures painted least recently, none of this paint's, until `room` more bytes fit the budget.
     void Trim(std::size_t room);

@@ -26,6 +26,45 @@ TEST(BakedAssets, IndexesEveryPictureByStemWithItsSizeAndSlices) {
     EXPECT_FALSE(assets.Sprite("missing"));
 }
 
+TEST(BakedAssets, AHalfPictureBelongsToTheWholeOneBesideItAndServesSizesUpToItsOwn) {
+    TempContent content;
+    content.Picture("ui/even.png", 64, 40, testing::Framed(64, 40, 4));
+    content.Picture("ui/even.half.png", 32, 20, testing::Framed(32, 20, 2));
+    content.Picture("ui/odd.png", 65, 33, testing::Framed(65, 33, 4));
+    content.Picture("ui/odd.half.png", 33, 17, testing::Framed(33, 17, 2));
+    content.Picture("ui/alone.png", 64, 40, testing::Framed(64, 40, 4));
+    // Beside another picture of the stem, it is not this one's.
+    content.Picture("ui/elsewhere.png", 64, 40, testing::Framed(64, 40, 4));
+    content.Picture("other/elsewhere.half.png", 32, 20, testing::Framed(32, 20, 2));
+    content.Picture("ui/orphan.half.png", 32, 20, testing::Framed(32, 20, 2));
+    BakedAssets assets(content.root());
+
+    // Half pictures are no sprites of their own.
+    EXPECT_EQ(assets.imageCount(), 4u);
+    EXPECT_FALSE(assets.Image("orphan"));
+    EXPECT_FALSE(assets.Image("even.half"));
+    EXPECT_TRUE(assets.Image("elsewhere")->half.empty());
+    EXPECT_EQ(assets.Image("odd")->HalfWidth(), 33);
+    EXPECT_EQ(assets.Image("odd")->HalfHeight(), 17);
+    // A downloaded picture has one size only.
+    content.Picture("downloaded/face.png", 64, 40, testing::Framed(64, 40, 4));
+    ASSERT_TRUE(assets.AddImage("face", content.root() / "art" / "downloaded" / "face.png"));
+
+    const struct {
+        const char* name;
+        int width, height;
+        bool half;
+    } cases[] = {
+        {"even", 32, 20, true},  {"even", 16, 10, true},   {"even", 1, 1, true},    {"even", 33, 20, false},
+        {"even", 32, 21, false}, {"even", 64, 40, false},  {"odd", 33, 17, true},   {"odd", 34, 17, false},
+        {"odd", 33, 18, false},  {"alone", 16, 10, false}, {"face", 16, 10, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << " " << c.width << " x " << c.height);
+        EXPECT_EQ(assets.Image(c.name)->HalfServes(c.width, c.height), c.half);
+    }
+}
+
 TEST(BakedAssets, ABadSliceNamesTheFileTheLineAndTheProblemAndChangesNothing) {
     const struct {
         const char* slices;

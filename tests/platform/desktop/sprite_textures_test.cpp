@@ -156,5 +156,113 @@ TEST_F(Textures, APictureDecodedAheadGivesTheTextureThatReadingItWhenPaintedGive
     EXPECT_FALSE(unknown.source);
 }
 
+/// The whole picture framed in red and its half bake framed in blue, so that a texture's pixels tell which it was
+/// made of; the panel is sliced, 8 pixels of the whole one all round. They are larger than the pictures that are
+/// read whole at once, to be known as of one colour or not.
+struct Bakes : testing::TempContent {
+    Bakes() {
+        const auto framed = [](int size, int border, std::uint32_t frame) {
+            return [=](int x, int y) { return testing::Framed(size, size, border)(x, y) == testing::RED ? frame : 0; };
+        };
+        Picture("ui/panel.png", 80, 80, framed(80, 8, testing::RED));
+        Picture("ui/panel.half.png", 40, 40, framed(40, 4, testing::BLUE));
+        Picture("ui/knot.png", 81, 81, framed(81, 8, testing::RED));
+        Picture("ui/knot.half.png", 41, 41, framed(41, 4, testing::BLUE));
+        Picture("ui/lone.png", 80, 80, framed(80, 8, testing::RED));
+        // Left from an older bake at another size: not taken for the half.
+        Picture("ui/stale.png", 80, 80, framed(80, 8, testing::RED));
+        Picture("ui/stale.half.png", 20, 20, framed(20, 4, testing::BLUE));
+        File("art/slices.toml", "panel = [8, 8, 8, 8]\n");
+    }
+};
+
+/// The texture's pixels, as 0xRRGGBB from the top left, copied to the top left of its renderer's target.
+std::vector<std::uint32_t> Pixels(SDL_Renderer& renderer, const SDL_Surface& target, const ScaledPicture& picture) {
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect at{0, 0, picture.width, picture.height};
+    SDL_RenderCopy(&renderer, picture.texture, nullptr, &at);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            std::uint32_t pixel = 0;
+            SDL_memcpy(&pixel, static_cast<const Uint8*>(target.pixels) + y * target.pitch + x * 4, sizeof pixel);
+            pixels.push_back(pixel & 0xFFFFFFu);
+        }
+    return pixels;
+}
+
+TEST(BakedHalves, ATextureIsMadeOfTheHalfPictureOnlyWhereItIsLargeEnough) {
+    const Bakes content;
+    const BakedAssets assets{content.root()};
+    const SurfaceHandle target{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const RendererHandle renderer{SDL_CreateSoftwareRenderer(target.get())};
+    const struct {
+        const char* name;
+        float scale;
+        int size;
+        std::uint32_t frame;
+    } cases[] = {
+        {"panel", 0.5f, 40, testing::BLUE},  // exactly the half: taken as it is
+        {"panel", 0.25f, 20, testing::BLUE},
+        {"panel", 41.f / 80, 41, testing::RED},  // a pixel past the half: the whole one, never grown
+        {"knot", 0.5f, 41, testing::BLUE},       // an odd size, its half rounded up
+        {"knot", 42.f / 81, 42, testing::RED},
+        {"lone", 0.25f, 20, testing::RED},   // no half baked
+        {"stale", 0.25f, 20, testing::RED},  // a half of the wrong size
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << " at " << c.size);
+        SpriteTextures textures{*renderer, assets};
+        // Asked first whether it is opaque, it is read from the bake that its window-scale texture needs.
+        EXPECT_TRUE(textures.Opaque(c.name, c.scale));
+        const auto picture = textures.AtWindowScale(c.name, c.scale);
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->width, c.size);
+        EXPECT_EQ(Pixels(*renderer, *target, *picture).front(), c.frame);
+        // A size of its own is made of the bake that it needs, whatever the window-scale one was made of.
+        for (int paint = 0; paint < 3; ++paint) {
+            EXPECT_TRUE(textures.AtSize(c.name, c.scale, 50, 50));
+            textures.EndPaint(0);
+        }
+        EXPECT_EQ(Pixels(*renderer, *target, *textures.AtSize(c.name, c.scale, 50, 50)).front(), testing::RED);
+    }
+}
+
+TEST(BakedHalves, ASlicedHalfPictureIsCutWhereTheWholeOneWouldBe) {
+    const Bakes content;
+    const BakedAssets assets{content.root()};
+    const SurfaceHandle target{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const RendererHandle renderer{SDL_CreateSoftwareRenderer(target.get())};
+    SpriteTextures textures{*renderer, assets};
+    // At a quarter the 8-pixel border of the whole picture is 2 pixels wide, and the half one's 4 pixels make
+    // them: each slice scaled on its own leaves no blue in the middle and no middle in the border.
+    const auto picture = textures.AtWindowScale("panel", 0.25f);
+    ASSERT_TRUE(picture);
+    const std::vector<std::uint32_t> pixels = Pixels(*renderer, *target, *picture);
+    ASSERT_EQ(pixels.size(), 20u * 20u);
+    for (int x = 0; x < 20; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(pixels[static_cast<std::size_t>(10 * 20 + x)], x < 2 || x >= 18 ? testing::BLUE : 0u);
+    }
+}
+
+TEST(BakedHalves, PicturesReadAheadTakeTheHalfForAHalfWindowAndTheWholeForALargerOne) {
+    const Bakes content;
+    const BakedAssets assets{content.root()};
+    DecodedPicture decoded = DecodePicture(assets, "panel");
+    ASSERT_TRUE(decoded.source);
+    EXPECT_EQ(decoded.source->w, 40);
+    ScaleToWindow(assets, decoded, 0.5f);
+    // Already at the window's size: nothing to scale.
+    EXPECT_FALSE(decoded.scaled);
+    ScaleToWindow(assets, decoded, 0.75f);
+    ASSERT_TRUE(decoded.scaled);
+    EXPECT_EQ(decoded.scaled->w, 60);
+    EXPECT_EQ(decoded.source->w, 80);
+    // The missing half, or one of the wrong size, leaves the whole one.
+    EXPECT_EQ(DecodePicture(assets, "lone").source->w, 80);
+    EXPECT_EQ(DecodePicture(assets, "stale").source->w, 80);
+}
+
 }  // namespace
 }  // namespace platform::desktop
