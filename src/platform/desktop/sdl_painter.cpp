@@ -159,6 +159,17 @@ void SdlPainter::Reset() {
 
 namespace {
 
+/// The pixels about a line's centre that its rendering can reach, known without rendering it: its measured width with
+/// room for the glyphs' overhang, the font's height, which runs in other faces may stretch, and the outline.
+SDL_FRect TextReach(const engine::DrawCommand& command, const CanvasMapping& mapping) {
+    const float size = std::abs(command.size.y) * mapping.scale();
+    const float outline = command.outline.a > 0 ? command.outlineWidth * mapping.scale() : 0;
+    const float halfWidth = std::abs(command.size.x) * mapping.scale() / 2 + size + outline;
+    const float halfHeight = 2 * size + outline;
+    const engine::Vec2 centre = mapping.ToPixel(command.centre);
+    return {centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
+}
+
 TextKey KeyOf(const engine::DrawCommand& command, float scale) {
     const int outline = command.outline.a > 0 ? static_cast<int>(std::lround(command.outlineWidth * scale)) : 0;
     return {command.font,
@@ -173,6 +184,8 @@ TextKey KeyOf(const engine::DrawCommand& command, float scale) {
 
 SDL_Rect SdlPainter::Bounds(const engine::DrawCommand& command, const CanvasMapping& mapping) {
     if (command.kind != engine::DrawCommand::Kind::Text) return Reach(Target(command, mapping), command.rotation != 0);
+    // A line far from the window is not rendered to be measured, as the map's fifty numbers would all be.
+    if (!MayShow(TextReach(command, mapping), mapping, command.rotation)) return {};
     const TextImage* line = texts_.Get(KeyOf(command, mapping.scale()));
     if (!line) return {};
     const engine::Vec2 centre = mapping.ToPixel(command.centre);
@@ -536,6 +549,7 @@ void SdlPainter::DrawFill(const engine::DrawCommand& command, const CanvasMappin
 }
 
 void SdlPainter::DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping) {
+    if (!MayShow(TextReach(command, mapping), mapping, command.rotation)) return;
     const TextImage* line = texts_.Get(KeyOf(command, mapping.scale()));
     if (!line) return;
     const engine::Vec2 centre = mapping.ToPixel(command.centre);

@@ -127,6 +127,27 @@ TEST_F(Offscreen, TextIsDrawnOverItsOutlineAroundTheCommandsCentre) {
     EXPECT_EQ(canvas.painter().texts().cachedCount(), 1u);
 }
 
+TEST_F(Offscreen, ALineFarFromTheWindowIsNotRenderedAndOneReachingIntoItIsDrawn) {
+    engine::DrawCommand far;
+    far.kind = engine::DrawCommand::Kind::Text;
+    far.text = "HHHH";
+    far.font = engine::Font::Title;
+    far.size = {assets.TextWidth(engine::Font::Title, 120, far.text), 120};
+    far.color = engine::Color::Rgb(RED);
+    far.centre = {0, 3000};
+    // Its centre ten pixels left of the window, its right half in it.
+    engine::DrawCommand edge = far;
+    edge.centre = {-596, 0};
+    edge.text = "HHHHH";
+    edge.size.x = assets.TextWidth(engine::Font::Title, 120, edge.text);
+    canvas.Paint({far});
+    EXPECT_EQ(canvas.painter().texts().cachedCount(), 0u);
+    canvas.Paint({far, edge});
+    EXPECT_EQ(canvas.painter().texts().cachedCount(), 1u);
+    EXPECT_GT(Count(0, 40, 462, 562, RED), 100);
+    EXPECT_TRUE(SamePixelsAsAWholePainting({far, edge}));
+}
+
 TEST_F(Offscreen, AnOutlinedLineLeavesThePlainLinesOfItsFontAsTheyWere) {
     engine::DrawCommand plain;
     plain.kind = engine::DrawCommand::Kind::Text;
