@@ -55,8 +55,10 @@ struct ShownSpan {
 ShownSpan Shown(float start, float extent, int texels, int window, bool mirrored) {
     const float end = start + extent;
     if (start >= 0 && end <= static_cast<float>(window)) return {0, texels, start, extent};
-    const float perPixel = static_cast<float>(texels) / extent;
     const float left = std::max(start, 0.f), right = std::min(end, static_cast<float>(window));
+    // A copy squeezed to nothing, as mid-flip, or beside the window in this direction shows no texel.
+    if (extent <= 0 || right <= left) return {};
+    const float perPixel = static_cast<float>(texels) / extent;
     // The shown pixels in texels of the picture, counted from the copy's start, or from its end when mirrored.
     const float first = (mirrored ? end - right : left - start) * perPixel;
     const float last = (mirrored ? end - left : right - start) * perPixel;
