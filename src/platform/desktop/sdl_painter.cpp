@@ -30,12 +30,61 @@ SDL_FRect Target(const engine::DrawCommand& command, const CanvasMapping& mappin
     return {centre.x - width / 2, centre.y - height / 2, width, height};
 }
 
-/// Whether a rectangle, turned any way about its centre, can touch the window.
-bool MayShow(const SDL_FRect& target, const CanvasMapping& mapping) {
+/// Whether a rectangle, turned by `degrees` about its centre, can touch the window: upright, by its own edges; turned,
+/// by the circle it sweeps.
+bool MayShow(const SDL_FRect& target, const CanvasMapping& mapping, float degrees) {
+    const auto width = static_cast<float>(mapping.pixelWidth()), height = static_cast<float>(mapping.pixelHeight());
+    if (degrees == 0)
+        return target.x + target.w >= 0 && target.y + target.h >= 0 && target.x <= width && target.y <= height;
     const float reach = std::hypot(target.w, target.h) / 2;
     const float cx = target.x + target.w / 2, cy = target.y + target.h / 2;
-    return cx + reach >= 0 && cy + reach >= 0 && cx - reach <= static_cast<float>(mapping.pixelWidth()) &&
-           cy - reach <= static_cast<float>(mapping.pixelHeight());
+    return cx + reach >= 0 && cy + reach >= 0 && cx - reach <= width && cy - reach <= height;
+}
+
+/// Texels beyond the window's edge that an upright copy keeps, for the filter to mix the edge's pixels as in the
+/// whole copy.
+constexpr int FILTER_TEXELS = 1;
+
+/// One direction of the part of an upright copy that the window shows: texels [from, from + count) of `texels`,
+/// over pixels [at, at + length) of a copy over [start, start + extent), mirrored when `mirrored`.
+struct ShownSpan {
+    int from = 0, count = 0;
+    float at = 0, length = 0;
+};
+
+ShownSpan Shown(float start, float extent, int texels, int window, bool mirrored) {
+    const float end = start + extent;
+    if (start >= 0 && end <= static_cast<float>(window)) return {0, texels, start, extent};
+    const float left = std::max(start, 0.f), right = std::min(end, static_cast<float>(window));
+    // A copy squeezed to nothing, as mid-flip, or beside the window in this direction shows no texel.
+    if (extent <= 0 || right <= left) return {};
+    const float perPixel = static_cast<float>(texels) / extent;
+    // The shown pixels in texels of the picture, counted from the copy's start, or from its end when mirrored.
+    const float first = (mirrored ? end - right : left - start) * perPixel;
+    const float last = (mirrored ? end - left : right - start) * perPixel;
+    const int from = std::max(0, static_cast<int>(std::floor(first)) - FILTER_TEXELS);
+    const int to = std::min(texels, static_cast<int>(std::ceil(last)) + FILTER_TEXELS);
+    const float near = static_cast<float>(from) / perPixel, far = static_cast<float>(to) / perPixel;
+    const float at = std::round(mirrored ? end - far : start + near);
+    return {from, to - from, at, std::round(mirrored ? end - near : start + far) - at};
+}
+
+/// Whether a stretched copy starts above or left of the window, or is larger than it, which the software renderer
+/// stretches whole into a surface of its own; it cuts one that only runs past the right or bottom edge itself.
+bool ReachesPastTopLeft(const SDL_FRect& target, const CanvasMapping& mapping) {
+    return target.x < 0 || target.y < 0 || target.w > static_cast<float>(mapping.pixelWidth()) ||
+           target.h > static_cast<float>(mapping.pixelHeight());
+}
+
+/// The texels and pixels of an upright copy of a `width` x `height` texture over `target` that the window can show.
+/// The software renderer stretches or mirrors a copy that reaches past the window's top or left into a surface of its
+/// whole size before it copies what shows: the map's backdrop, a small picture stretched over 4096 x 4096 pixels,
+/// took 64 MiB and 140 ms a painting. Cut to what shows, the texels keep their places to within a pixel.
+std::pair<SDL_Rect, SDL_FRect> ShownPart(int width, int height, const SDL_FRect& target, bool mirrored,
+                                         const CanvasMapping& mapping) {
+    const ShownSpan across = Shown(target.x, target.w, width, mapping.pixelWidth(), mirrored);
+    const ShownSpan down = Shown(target.y, target.h, height, mapping.pixelHeight(), false);
+    return {{across.from, down.from, across.count, down.count}, {across.at, down.at, across.length, down.length}};
 }
 
 /// Whole-pixel edges: SDL cuts a float rectangle's corner and size apart, so neighbouring pieces could leave a gap.
@@ -112,6 +161,17 @@ void SdlPainter::Reset() {
 
 namespace {
 
+/// The pixels about a line's centre that its rendering can reach, known without rendering it: its measured width with
+/// room for the glyphs' overhang, the font's height, which runs in other faces may stretch, and the outline.
+SDL_FRect TextReach(const engine::DrawCommand& command, const CanvasMapping& mapping) {
+    const float size = std::abs(command.size.y) * mapping.scale();
+    const float outline = command.outline.a > 0 ? command.outlineWidth * mapping.scale() : 0;
+    const float halfWidth = std::abs(command.size.x) * mapping.scale() / 2 + size + outline;
+    const float halfHeight = 2 * size + outline;
+    const engine::Vec2 centre = mapping.ToPixel(command.centre);
+    return {centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
+}
+
 TextKey KeyOf(const engine::DrawCommand& command, float scale) {
     const int outline = command.outline.a > 0 ? static_cast<int>(std::lround(command.outlineWidth * scale)) : 0;
     return {command.font,
@@ -126,6 +186,8 @@ TextKey KeyOf(const engine::DrawCommand& command, float scale) {
 
 SDL_Rect SdlPainter::Bounds(const engine::DrawCommand& command, const CanvasMapping& mapping) {
     if (command.kind != engine::DrawCommand::Kind::Text) return Reach(Target(command, mapping), command.rotation != 0);
+    // A line far from the window is not rendered to be measured, as the map's fifty numbers would all be.
+    if (!MayShow(TextReach(command, mapping), mapping, command.rotation)) return {};
     const TextImage* line = texts_.Get(KeyOf(command, mapping.scale()));
     if (!line) return {};
     const engine::Vec2 centre = mapping.ToPixel(command.centre);
@@ -390,7 +452,7 @@ void SdlPainter::DrawTiled(const engine::DrawCommand& command, const CanvasMappi
 void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping) {
     SDL_FRect target = Target(command, mapping);
     if (target.w < 1 && target.h < 1) return;
-    if (!MayShow(target, mapping)) return;
+    if (!MayShow(target, mapping, command.rotation)) return;
     const ImageFile* file = assets_.Image(command.image);
     const bool sliced = !command.border.IsZero() && file && !file->border.IsZero();
     if (!sliced && command.rotation == 0)
@@ -418,11 +480,16 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
                       static_cast<float>(picture->height)};
         else if (angle == 0)
             target = Snap(target);
-        if (ownSize && !command.flipX && command.color.a >= 1 && !SDL_RectEmpty(&picture->core))
+        if (ownSize && !command.flipX && command.color.a >= 1 && !SDL_RectEmpty(&picture->core)) {
             CopyAroundCore(command, mapping, *picture, target.x, target.y);
-        else
+        } else if (angle == 0 && (command.flipX || (!ownSize && ReachesPastTopLeft(target, mapping)))) {
+            const auto [source, shown] = ShownPart(picture->width, picture->height, target, command.flipX, mapping);
+            if (SDL_RectEmpty(&source) || shown.w < 1 || shown.h < 1) return;
+            Copy(command, mapping, picture->texture, &source, shown, 0, {}, command.flipX);
+        } else {
             Copy(command, mapping, picture->texture, nullptr, target, angle, {target.w / 2, target.h / 2},
                  command.flipX);
+        }
         return;
     }
     // The slices of the picture, scaled as the picture was, and the drawn borders in pixels.
@@ -454,7 +521,7 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
 
 void SdlPainter::DrawFill(const engine::DrawCommand& command, const CanvasMapping& mapping) {
     const SDL_FRect target = Target(command, mapping);
-    if (!MayShow(target, mapping)) return;
+    if (!MayShow(target, mapping, command.rotation)) return;
     const SDL_Color color{Byte(command.color.r), Byte(command.color.g), Byte(command.color.b), Byte(command.color.a)};
     if (command.rotation == 0) {
         SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
@@ -486,6 +553,7 @@ void SdlPainter::DrawFill(const engine::DrawCommand& command, const CanvasMappin
 }
 
 void SdlPainter::DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping) {
+    if (!MayShow(TextReach(command, mapping), mapping, command.rotation)) return;
     const TextImage* line = texts_.Get(KeyOf(command, mapping.scale()));
     if (!line) return;
     const engine::Vec2 centre = mapping.ToPixel(command.centre);

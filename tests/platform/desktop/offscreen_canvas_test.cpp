@@ -20,6 +20,8 @@ struct PanelContent : testing::TempContent {
         Picture("ui/panel.png", 60, 60, testing::Framed(60, 60, 12));
         File("art/slices.toml", "panel = [12, 12, 12, 12]\n");
         Picture("backgrounds/cover.png", 64, 64, [](int, int) { return BLUE; });
+        // Red in its left quarter, blue in the rest.
+        Picture("backgrounds/banded.png", 128, 16, [](int x, int) { return x < 32 ? RED : BLUE; });
     }
 };
 
@@ -125,6 +127,27 @@ TEST_F(Offscreen, TextIsDrawnOverItsOutlineAroundTheCommandsCentre) {
     EXPECT_EQ(canvas.painter().texts().cachedCount(), 1u);
 }
 
+TEST_F(Offscreen, ALineFarFromTheWindowIsNotRenderedAndOneReachingIntoItIsDrawn) {
+    engine::DrawCommand far;
+    far.kind = engine::DrawCommand::Kind::Text;
+    far.text = "HHHH";
+    far.font = engine::Font::Title;
+    far.size = {assets.TextWidth(engine::Font::Title, 120, far.text), 120};
+    far.color = engine::Color::Rgb(RED);
+    far.centre = {0, 3000};
+    // Its centre ten pixels left of the window, its right half in it.
+    engine::DrawCommand edge = far;
+    edge.centre = {-596, 0};
+    edge.text = "HHHHH";
+    edge.size.x = assets.TextWidth(engine::Font::Title, 120, edge.text);
+    canvas.Paint({far});
+    EXPECT_EQ(canvas.painter().texts().cachedCount(), 0u);
+    canvas.Paint({far, edge});
+    EXPECT_EQ(canvas.painter().texts().cachedCount(), 1u);
+    EXPECT_GT(Count(0, 40, 462, 562, RED), 100);
+    EXPECT_TRUE(SamePixelsAsAWholePainting({far, edge}));
+}
+
 TEST_F(Offscreen, AnOutlinedLineLeavesThePlainLinesOfItsFontAsTheyWere) {
     engine::DrawCommand plain;
     plain.kind = engine::DrawCommand::Kind::Text;
@@ -183,6 +206,39 @@ TEST_F(Offscreen, PaintsAgainOnlyWhatChangedAndEndsAsIfItHadPaintedItAll) {
     EXPECT_EQ(differing, 0);
     canvas.Paint(second);
     EXPECT_EQ(canvas.painter().lastPaintedPixels(), 0) << "an unchanged list paints nothing";
+}
+
+TEST_F(Offscreen, APictureStretchedFarPastTheWindowShowsItsTexelsWhereTheWholeCopyWouldPutThem) {
+    // 128 x 16 pixels of a picture over 2304 x 2048 pixels, far past the window on every side but the right, where
+    // the edge of its red quarter falls on the window's middle column: directly, or mirrored, its red then on the
+    // right. The window scale halves the picture, so each texel covers 36 pixels, and the colours mix over the three
+    // texels about the edge.
+    const auto banded = [](float centreX, bool mirrored) {
+        engine::DrawCommand command;
+        command.image = "banded";
+        command.centre = {centreX, 0};
+        command.size = {4608, 4096};
+        command.flipX = mirrored;
+        return command;
+    };
+    // Left edges at -288 and -1440 pixels, the red quarter's edge 576 and 1728 pixels further.
+    for (const auto& [centreX, mirrored] : {std::pair{1152.f, false}, std::pair{-1152.f, true}}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "direct");
+        canvas.Paint({banded(centreX, mirrored)});
+        const std::uint32_t left = mirrored ? BLUE : RED, right = mirrored ? RED : BLUE;
+        for (int y : {0, 512, 1023}) {
+            EXPECT_EQ(Count(0, 288 - 60, y, y + 1, left), 288 - 60);
+            EXPECT_EQ(Count(288 + 60, 576, y, y + 1, right), 288 - 60);
+        }
+        // Half and half at the middle column: the edge is where the whole copy has it, to within a pixel.
+        const engine::Color edge = canvas.PixelAt(288, 512);
+        EXPECT_NEAR(edge.r, 0.5, 0.05);
+        EXPECT_NEAR(edge.b, 0.5, 0.05);
+    }
+    // An upright sprite that reaches two pixels into the window still paints them, and one beside it paints nothing.
+    canvas.Paint({Fill({-600, 0}, {56, 100}, engine::Color::Rgb(GREEN)), Panel({700, 0}, {200, 200})});
+    EXPECT_EQ(Count(0, 2, 500, 520, GREEN), 40);
+    EXPECT_EQ(Count(2, 576, 0, 1024, GREEN), 0);
 }
 
 TEST_F(Offscreen, WhatAnOpaquePictureOverTheWholeWindowHidesIsNeitherPaintedNorCountsAsAChange) {
