@@ -45,7 +45,7 @@ class PlacePictures : public ::testing::Test {
 
 TEST_F(PlacePictures, EveryPlaceHasItsMapAndItsLocationVignette) {
     for (int place = 1; place <= PLACES; ++place) {
-        ExpectPicture("map_" + std::to_string(place), 1152, 4096);
+        ExpectPicture("map_" + std::to_string(place), 1324, 4710);
         ExpectPicture("location_" + std::to_string(place), 512, 512);
     }
 }

@@ -6,6 +6,10 @@ from .paint import HEIGHT, WIDTH, Light, mix, ridge, seeded, svg_document
 from .scene import Scene
 
 MAP_HEIGHT = 4096
+# The map is drawn 1.15 times its drawing's size, so that it covers the path and the margins that the scroll shows
+# beyond its ends; it is baked at that size, rounded to even pixels, so that the half bake is the texture that the
+# phone's window draws, read without scaling.
+MAP_BAKED = (1324, 4710)
 LOCATION_SIZE = 512
 TIME_NAMES = ["dawn", "day", "afternoon", "dusk", "night"]
 
@@ -90,7 +94,7 @@ def map_picture(place):
     place.draw_map(s)
     comment = ("The map of %s, scrolled upright under the path of its fifty levels: the detail keeps to the "
                "edges, the middle stays open." % place.title)
-    return svg_document(WIDTH, MAP_HEIGHT, comment, s.defs, s.body)
+    return svg_document(WIDTH, MAP_HEIGHT, comment, s.defs, s.body, MAP_BAKED)
 
 
 def location_picture(place):

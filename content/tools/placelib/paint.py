@@ -116,10 +116,14 @@ def ridge(rng, base, amplitude, sharp=False, step=12, bottom=HEIGHT + 10, left=-
     return " ".join(points), height
 
 
-def svg_document(width, height, comment, defs, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            '  <!-- %s -->\n  <defs>%s</defs>\n%s\n</svg>\n' % (width, height, width, height, comment,
-                                                               "".join(defs), "\n".join(body)))
+def svg_document(width, height, comment, defs, body, baked=None):
+    """An SVG drawn in WIDTH x HEIGHT units; BAKED, when given, is the size in pixels that it is baked at, the drawing
+    stretched to fill it."""
+    baked_width, baked_height = baked or (width, height)
+    fit = ' preserveAspectRatio="none"' if baked else ''
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"%s>\n'
+            '  <!-- %s -->\n  <defs>%s</defs>\n%s\n</svg>\n' % (baked_width, baked_height, width, height, fit,
+                                                               comment, "".join(defs), "\n".join(body)))
 
 
 def seeded(*keys):

@@ -47,10 +47,10 @@ constexpr double GLOW_TURN_SECONDS = 14;
 constexpr engine::Vec2 TASK_MARK_AT{56, -48};
 /// The three stars stand in an arc over the stone.
 constexpr engine::Vec2 STAR_AT[] = {{-50, 70}, {0, 88}, {50, 70}};
-/// The map's picture, 1152 x 4096, is drawn a little larger, twice over, so that it covers the path and the
-/// margins that the scroll shows beyond its ends.
-constexpr float BACKGROUND_SCALE = 1.15f;
-constexpr engine::Vec2 BACKGROUND_SIZE{1152 * BACKGROUND_SCALE, 4096 * BACKGROUND_SCALE};
+/// The map's picture, drawn twice over at its own size: 1.15 times the 1152 x 4096 of its drawing, so that it covers
+/// the path and the margins that the scroll shows beyond its ends, and baked at that size, so that the phone's window
+/// reads its half bake as it is.
+constexpr engine::Vec2 BACKGROUND_SIZE{1324, 4710};
 /// Wide enough for any window's width.
 constexpr engine::Vec2 VIEW_SIZE{8192, 2048};
 constexpr engine::Vec2 BACKDROP_SIZE{8192, 8192};
