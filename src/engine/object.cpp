@@ -63,6 +63,7 @@ void Object::SetSiblingIndex(int index) {
     siblings.erase(at);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, std::move(self));
+    scene_->Reshaped();
 }
 
 void Object::SetParent(Object* parent, bool keepWorldTransform) {
@@ -75,6 +76,7 @@ void Object::SetParent(Object* parent, bool keepWorldTransform) {
     std::erase_if(from, [this](const auto& c) { return c.get() == this; });
     parent_ = parent;
     (parent ? parent->children_ : scene_->roots_).push_back(self);
+    scene_->Reshaped();
     if (keepWorldTransform) {
         const Vec3 parentScale = parent ? parent->lossyScale() : Vec3{1, 1, 1};
         auto divide = [](float a, float b) { return b == 0 ? 0 : a / b; };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw_walk.h"
 #include "engine/drawable.h"
 #include "engine/log.h"
 #include "engine/panel.h"
@@ -40,7 +41,7 @@ void DropGone(Map& index, Keys& keys, bool dropEmpty) {
 
 }  // namespace
 
-Scene::Scene(const Assets& assets) : assets_(assets) {}
+Scene::Scene(const Assets& assets) : assets_(assets), drawWalk_(std::make_unique<DrawWalk>()) {}
 
 Scene::~Scene() {
     End();
@@ -55,6 +56,7 @@ Object& Scene::Create(std::string name, Object* parent) {
     Object& created = *object;
     created.parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(std::move(object));
+    Reshaped();
     Register(created);
     ApplyActivation(created);
     return created;
@@ -101,7 +103,10 @@ void Scene::RegisterComponent(Component& component) {
     Object& object = component.object();
     // A component added to what is gone is found by no type: it goes with its object.
     if (object.gone_) return;
-    byType_[std::type_index(typeid(component))].push_back(&component);
+    Reshaped();
+    auto [listed, added] = byType_.try_emplace(std::type_index(typeid(component)));
+    if (added) ++typesListed_;
+    listed->second.push_back(&component);
     if (!object.activeInHierarchy()) return;
     if (!component.awoken_) {
         component.awoken_ = true;
@@ -111,6 +116,7 @@ void Scene::RegisterComponent(Component& component) {
 }
 
 void Scene::ComponentSwitched(Component& component) {
+    Reshaped();
     if (component.isActiveAndEnabled() && !component.enableCalled_)
         Enable(component);
     else if (!component.isActiveAndEnabled() && component.enableCalled_)
@@ -134,6 +140,7 @@ void Scene::ApplyActivation(Object& object) {
     std::vector<Object*> changed;
     object.CollectActivation(parentActive, changed);
     if (changed.empty()) return;
+    Reshaped();
     // Every state in the subtree is settled first; then handlers run parents first and may change anything,
     // so each call checks that its object is still in the state it is called for.
     std::vector<std::shared_ptr<Object>> keep;
@@ -162,6 +169,7 @@ void Scene::QueueDestroy(Object& object) {
     object.queuedForDestruction_ = true;
     destroyQueue_.push_back(object.weak_from_this());
     if (object.destroying_) return;  // already going with a parent
+    Reshaped();
     std::vector<Object*> stack{&object};
     while (!stack.empty()) {
         Object* at = stack.back();
@@ -177,6 +185,7 @@ void Scene::QueueDestroy(Object& object) {
 }
 
 void Scene::Teardown(Object& object) {
+    Reshaped();
     // Parents first, like activation; the whole subtree is marked gone before it is released.
     for (const auto& component : object.components_) {
         if (component->gone_) continue;
@@ -204,6 +213,7 @@ void Scene::CarryOutDestructions() {
             Teardown(*object);
             auto& siblings = object->parent_ ? object->parent_->children_ : roots_;
             std::erase(siblings, object);
+            Reshaped();
             released.push_back(std::move(object));
         }
         DropUnregistered();
@@ -269,35 +279,44 @@ void Scene::RunStarts() {
     for (const auto& component : due) {
         if (component->started_ || !component->isActiveAndEnabled() || component->object().IsDestroying()) continue;
         component->started_ = true;
+        Reshaped();
         Guard("Start", [&] { component->Start(); });
     }
 }
 
-void Scene::RunUpdates(bool late) {
-    // Plain pointers do: nothing is freed before the end of the frame, when destructions are carried out.
-    std::vector<Component*>& due = updateQueue_;
+void Scene::ListUpdaters(bool late, std::vector<Component*>& due) {
     std::vector<Object*>& stack = updateStack_;
     due.clear();
     stack.clear();
-    // An inactive object's subtree runs nothing, so the walk does not go into it, nor queue its objects. Nothing
-    // switches while the walk lists, so leaving an object out here is the same as passing it over below.
+    // An inactive object's subtree runs nothing, so the walk does not go into it, nor lists its objects.
     auto descend = [&stack](const std::vector<std::shared_ptr<Object>>& children) {
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (Object* child = it->get(); child->activeInHierarchy_ && !child->destroying_) stack.push_back(child);
     };
     descend(roots_);
-    const std::uint64_t frame = clock_.frame();
     while (!stack.empty()) {
         Object* at = stack.back();
         stack.pop_back();
-        // A component that has not started, is switched off, or was enabled in this frame cannot update in this
-        // round: it starts only at the beginning of a frame, and switching it on in the round enables it in this
-        // frame. One whose type has nothing to run in this round is not called at all.
+        // A component that has not started or is switched off cannot update in a round: it starts only at the
+        // beginning of a frame, and switching it on in the round enables it in this frame, which the round checks
+        // as it calls. One whose type has nothing to run in this round is not called at all.
         for (const auto& component : at->components_)
-            if ((late ? component->lateUpdates_ : component->updates_) && component->started_ && component->enabled_ &&
-                component->enabledFrame_ < frame)
+            if ((late ? component->lateUpdates_ : component->updates_) && component->started_ && component->enabled_)
                 due.push_back(component.get());
         descend(at->children_);
+    }
+}
+
+void Scene::RunUpdates(bool late) {
+    // The list is what the walk of the active tree would find now: it is kept while nothing it depends on changes,
+    // and each such change bumps the shape. Plain pointers do: nothing is freed but in a change of the shape.
+    // Nothing is listed again while the round runs: what a round switches on waits for the next frame, and what
+    // it switches off is passed over below.
+    std::vector<Component*>& due = updaters_[late ? 1 : 0];
+    std::uint64_t& listedAt = updatersShape_[late ? 1 : 0];
+    if (listedAt != shape_) {
+        ListUpdaters(late, due);
+        listedAt = shape_;
     }
     for (Component* component : due) {
         // What was enabled in this frame gets its first update in the next one.

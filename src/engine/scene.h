@@ -1,6 +1,8 @@
 #pragma once
 /// The scene: the tree of objects, the frame loop that drives their components, routines and tweens, the
 /// lookups by name, path, tag and type, taps, and the list of what to draw.
+#include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -26,6 +28,7 @@ namespace engine {
 
 class TapArea;
 class Drawable;
+class DrawWalk;
 
 /// The canvas is 1152 x 2048 units with the origin in the centre; a wider or taller window shows more.
 inline constexpr Vec2 CANVAS_SIZE{1152, 2048};
@@ -133,6 +136,12 @@ class Scene {
     static void ReportFailure(const char* what, const char* error);
     void RunStarts();
     void RunUpdates(bool late);
+    /// Lists, in the walk's order, what may update in a round: what has that round, has started and is switched on,
+    /// on an active object that is not being destroyed.
+    void ListUpdaters(bool late, std::vector<Component*>& due);
+    /// Notes a change to what the frame's walks find: the tree's shape, an object's activity or destruction, or a
+    /// component's adding, switching, starting or going.
+    void Reshaped() { ++shape_; }
     void RunInvokes();
     void HandlePointer(const PointerEvent& event);
     void BuildDrawList();
@@ -152,11 +161,19 @@ class Scene {
     std::vector<std::shared_ptr<Object>> roots_;
     std::unordered_map<std::string, std::vector<Object*>> byName_, byTag_;
     std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+    /// Counts the types added to byType_ (and its clearing), which alone changes the order it is passed over in.
+    std::uint64_t typesListed_ = 0;
     /// The lists that hold what went in this frame's destructions.
     std::unordered_set<std::string> goneNames_, goneTags_;
     std::unordered_set<std::type_index> goneTypes_;
-    /// For each type looked up, whether each registered type derives from it.
-    mutable std::unordered_map<std::type_index, std::unordered_map<std::type_index, bool>> derivedTypes_;
+    /// For each role looked up, the lists of byType_ of the types that derive from it or are not yet known not to,
+    /// in byType_'s order, made again only when byType_ gains a type.
+    struct RoleTypes {
+        std::uint64_t typesListed = ~std::uint64_t{0};
+        /// Each list with whether its type derives from the role: 1 yes, -1 no, 0 not yet known (the list was empty).
+        std::vector<std::pair<const std::vector<Component*>*, int>> lists;
+    };
+    mutable std::unordered_map<std::type_index, RoleTypes> roles_;
     std::vector<std::weak_ptr<Component>> startQueue_;
     std::vector<std::weak_ptr<Object>> destroyQueue_;
     std::vector<Invocation> invokes_;
@@ -166,11 +183,15 @@ class Scene {
     Vec2 lastPointer_;
     FrameInput input_, nextInput_;
     DrawList drawList_, lastDrawList_;
-    /// The drawables of the object being drawn, kept between frames to spare the allocations.
-    std::vector<const Drawable*> drawables_;
-    /// The components of one round of updates and the walk that finds them, kept to spare the allocations.
-    std::vector<Component*> updateQueue_;
+    /// Bumped by every change to what the walks of a frame find; see Reshaped.
+    std::uint64_t shape_ = 0;
+    /// What may update in each round (Update, LateUpdate), listed at the shape that each was listed at: kept
+    /// between frames and listed again only once the shape has changed.
+    std::array<std::vector<Component*>, 2> updaters_;
+    std::array<std::uint64_t, 2> updatersShape_{~std::uint64_t{0}, ~std::uint64_t{0}};
     std::vector<Object*> updateStack_;
+    /// The drawing walk's list of what draws, kept between frames in the same way.
+    std::unique_ptr<DrawWalk> drawWalk_;
     bool drawChanged_ = true;
     bool drawing_ = true;
     Rect view_ = Rect::Around({}, CANVAS_SIZE);
@@ -206,14 +227,28 @@ std::vector<T*> Scene::FindAllOfType() const {
     };
     if (auto exact = byType_.find(std::type_index(typeid(T))); exact != byType_.end()) collect(exact->second);
     if (!all.empty() || std::is_final_v<T>) return all;
-    // Whether a type derives from T is asked of one of its components once; every frame's lookups of a role
-    // that nothing in the scene plays then pass over the types without a cast.
-    auto& derived = derivedTypes_[std::type_index(typeid(T))];
-    for (const auto& [type, components] : byType_) {
-        if (type == std::type_index(typeid(T)) || components.empty()) continue;
-        const auto [known, added] = derived.try_emplace(type, false);
-        if (added) known->second = dynamic_cast<T*>(components.front()) != nullptr;
-        if (known->second) collect(components);
+    // Whether a type derives from T is asked of one of its components once, and the types that do not are left
+    // out of the role's lists: every frame's lookups of a role that nothing in the scene plays then pass over
+    // nothing. The lists keep byType_'s order, which changes only as it gains a type.
+    RoleTypes& role = roles_[std::type_index(typeid(T))];
+    if (role.typesListed != typesListed_) {
+        std::vector<std::pair<const std::vector<Component*>*, int>> lists;
+        for (const auto& [type, components] : byType_) {
+            if (type == std::type_index(typeid(T))) continue;
+            int derives = 0;
+            if (!components.empty()) {
+                if (dynamic_cast<T*>(components.front()) == nullptr) continue;
+                derives = 1;
+            }
+            lists.emplace_back(&components, derives);
+        }
+        role.lists = std::move(lists);
+        role.typesListed = typesListed_;
+    }
+    for (auto& [components, derives] : role.lists) {
+        if (components->empty()) continue;
+        if (derives == 0) derives = dynamic_cast<T*>(components->front()) != nullptr ? 1 : -1;
+        if (derives > 0) collect(*components);
     }
     return all;
 }

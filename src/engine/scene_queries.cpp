@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/draw_walk.h"
 #include "engine/drawable.h"
 #include "engine/log.h"
 #include "engine/panel.h"
@@ -13,21 +14,8 @@
 namespace engine {
 namespace {
 
-/// The drawing order of an object: its panel's place, then its depth, then its place in the tree.
-struct Order {
-    int panelDepth;
-    int panelIndex;
-    int depth;
-    int index;
-    friend auto operator<=>(const Order&, const Order&) = default;
-};
-
-/// An object's place on the canvas, as Object::position, lossyScale and rotation give it.
-struct Placement {
-    Vec3 position;
-    Vec3 scale{1, 1, 1};
-    float rotation = 0;
-};
+using Order = DrawWalk::Order;
+using Placement = DrawWalk::Placement;
 
 struct Visit {
     Object* object;
@@ -56,6 +44,23 @@ const Panel* PanelOf(const Object& object) {
     return nullptr;
 }
 
+/// Narrows what is drawn below a clipping panel's object to the panel's rectangle.
+void Clip(const Object& object, const Panel& panel, bool& clipped, Rect& area) {
+    const Rect& r = panel.clipRect;
+    const Vec2 a = object.ToWorld({r.x, r.y});
+    const Vec2 b = object.ToWorld({r.x + r.width, r.y + r.height});
+    const Rect own{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    area = clipped ? area.Intersect(own) : own;
+    clipped = true;
+}
+
+/// The drawables of an object, the gone left out.
+void DrawablesOf(const Object& object, std::vector<const Drawable*>& out) {
+    for (const auto& component : object.components())
+        if (const Drawable* drawable = component->AsDrawable(); drawable && !component->IsGone())
+            out.push_back(drawable);
+}
+
 /// Walks the active tree in pre-order, tracking the panel, clip and placement of each object.
 void Walk(const std::vector<std::shared_ptr<Object>>& level, const Placement* parent, Order panel, bool clipped,
           Rect clip, float alpha, int& counter, int& panelCounter, std::vector<Visit>& out) {
@@ -68,13 +73,7 @@ void Walk(const std::vector<std::shared_ptr<Object>>& level, const Placement* pa
         if (const Panel* p = PanelOf(object); p && p->isActiveAndEnabled()) {
             here.panelDepth = p->panelDepth;
             here.panelIndex = ++panelCounter;
-            if (p->clip) {
-                const Vec2 a = object.ToWorld({p->clipRect.x, p->clipRect.y});
-                const Vec2 b = object.ToWorld({p->clipRect.x + p->clipRect.width, p->clipRect.y + p->clipRect.height});
-                const Rect own{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-                area = isClipped ? area.Intersect(own) : own;
-                isClipped = true;
-            }
+            if (p->clip) Clip(object, *p, isClipped, area);
         }
         const float worldAlpha = alpha * object.alpha();
         here.depth = object.depth();
@@ -255,22 +254,115 @@ void Scene::SetDrawing(bool drawing) {
 void Scene::BuildDrawList() {
     if (!drawing_) return;
     drawList_.clear();
-    for (const Visit& visit : Ordered(roots_)) {
-        if (visit.alpha <= 0) continue;
-        const Placement& place = visit.place;
-        const DrawContext context{place.position.xy(), {place.scale.x, place.scale.y},
-                                  place.rotation,      visit.alpha,
-                                  visit.clipped,       visit.clip};
-        // A copy of the pointers, as a Draw may add a component to its object.
-        drawables_.clear();
-        for (const auto& component : visit.object->components())
-            if (const Drawable* drawable = component->AsDrawable(); drawable && !component->IsGone())
-                drawables_.push_back(drawable);
-        for (const Drawable* drawable : drawables_)
-            if (drawable->isActiveAndEnabled()) Guard("Draw", [&] { drawable->Draw(drawList_, context); });
-    }
+    drawWalk_->List(*this, roots_, shape_, drawList_);
     drawChanged_ = drawList_ != lastDrawList_;
     if (drawChanged_) lastDrawList_ = drawList_;
+}
+
+void DrawWalk::Find(const std::vector<std::shared_ptr<Object>>& roots) {
+    entries_.clear();
+    drawables_.clear();
+    int counter = 0, panelCounter = 0;
+    Find(roots, -1, counter, panelCounter);
+}
+
+void DrawWalk::Find(const std::vector<std::shared_ptr<Object>>& level, std::int32_t parent, int& counter,
+                    int& panelCounter) {
+    // The same walk as the hit test's, in the same order, counting the objects and the panels alike.
+    for (const auto& child : level) {
+        Object& object = *child;
+        if (!object.activeInHierarchy() || object.IsGone()) continue;
+        Entry entry{&object, parent, nullptr, 0, 0, static_cast<std::uint32_t>(drawables_.size()), 0};
+        if (const Panel* p = PanelOf(object); p && p->isActiveAndEnabled()) {
+            entry.panel = p;
+            entry.panelIndex = ++panelCounter;
+        }
+        entry.index = ++counter;
+        DrawablesOf(object, drawables_);
+        entry.drawableCount = static_cast<std::uint32_t>(drawables_.size()) - entry.firstDrawable;
+        const auto at = static_cast<std::int32_t>(entries_.size());
+        entries_.push_back(entry);
+        Find(object.children(), at, counter, panelCounter);
+    }
+}
+
+const std::vector<std::uint32_t>& DrawWalk::Sorted() {
+    // Every order ends in the object's own place in the walk, so no two are equal and a plain sort gives the stable
+    // order; and the order follows from the keys alone, so keys the same as the last walk's give its order again.
+    if (std::equal(lastKeys_.begin(), lastKeys_.end(), states_.begin(), states_.end(),
+                   [](const Order& key, const State& state) { return key == state.order; }))
+        return order_;
+    std::vector<std::pair<Order, std::uint32_t>> keys;
+    std::vector<Order> walked;
+    keys.reserve(states_.size());
+    walked.reserve(states_.size());
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        keys.emplace_back(states_[i].order, static_cast<std::uint32_t>(i));
+        walked.push_back(states_[i].order);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::uint32_t> order;
+    order.reserve(keys.size());
+    for (const auto& key : keys)
+        order.push_back(key.second);
+    // Both are kept together, so that a failed allocation cannot leave keys beside another walk's order.
+    lastKeys_.swap(walked);
+    order_.swap(order);
+    return order_;
+}
+
+void DrawWalk::List(Scene& scene, const std::vector<std::shared_ptr<Object>>& roots, const std::uint64_t& shape,
+                    DrawList& list) {
+    if (shape_ != shape) {
+        // Marked first, so that a failure part way leaves nothing that claims to be the tree's.
+        shape_ = ~std::uint64_t{0};
+        Find(roots);
+        shape_ = shape;
+    }
+    // Parents come before their children in the walk, so each object's state follows from its parent's, by the same
+    // arithmetic as the walk of the hit test.
+    states_.resize(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& entry = entries_[i];
+        const Object& object = *entry.object;
+        const State* parent = entry.parent < 0 ? nullptr : &states_[static_cast<std::size_t>(entry.parent)];
+        State& state = states_[i];
+        state.order = parent ? parent->order : Order{0, 0, 0, 0};
+        state.clipped = parent ? parent->clipped : false;
+        state.clip = parent ? parent->clip : Rect{};
+        if (entry.panel) {
+            state.order.panelDepth = entry.panel->panelDepth;
+            state.order.panelIndex = entry.panelIndex;
+            if (entry.panel->clip) Clip(object, *entry.panel, state.clipped, state.clip);
+        }
+        state.alpha = (parent ? parent->alpha : 1) * object.alpha();
+        state.order.depth = object.depth();
+        state.order.index = entry.index;
+        state.place = Place(object, parent ? &parent->place : nullptr);
+    }
+    for (const std::uint32_t at : Sorted()) {
+        const State& state = states_[at];
+        if (state.alpha <= 0) continue;
+        const Entry& entry = entries_[at];
+        // A Draw that changed the shape may have added a drawable to an object still to be drawn: from then on each
+        // object's drawables are found afresh, a copy of the pointers, as a Draw may add a component to its object.
+        const Drawable* const* first = drawables_.data() + entry.firstDrawable;
+        std::size_t count = entry.drawableCount;
+        if (shape != shape_) {
+            fresh_.clear();
+            DrawablesOf(*entry.object, fresh_);
+            first = fresh_.data();
+            count = fresh_.size();
+        }
+        if (count == 0) continue;
+        const Placement& place = state.place;
+        const DrawContext context{place.position.xy(), {place.scale.x, place.scale.y},
+                                  place.rotation,      state.alpha,
+                                  state.clipped,       state.clip};
+        for (std::size_t i = 0; i < count; ++i)
+            if (const Drawable* drawable = first[i]; drawable->isActiveAndEnabled())
+                scene.Guard("Draw", [&] { drawable->Draw(list, context); });
+    }
 }
 
 void Scene::End() {
@@ -287,6 +379,8 @@ void Scene::End() {
     byName_.clear();
     byTag_.clear();
     byType_.clear();
+    ++typesListed_;
+    Reshaped();
     goneNames_.clear();
     goneTags_.clear();
     goneTypes_.clear();

@@ -18,6 +18,8 @@ class Mark : public Drawable {
         command.image = object().name();
         command.centre = context.position;
         command.color = WHITE.WithAlpha(context.alpha);
+        command.clipped = context.clipped;
+        command.clip = context.clip;
         list.push_back(command);
     }
 };
@@ -200,6 +202,98 @@ TEST_F(Drawing, AClippingPanelHidesTapsOutsideItsRectangle) {
     EXPECT_EQ(scene.HitTest({0, 150}), nullptr);
     item.SetLocalPosition({0, 20, 0});
     EXPECT_EQ(scene.HitTest({0, 20}), item.Get<TapArea>());
+}
+
+/// Draws a mark named after its object, and runs what it is given as it draws.
+class Busy : public Drawable {
+  public:
+    std::function<void()> onDraw;
+    void Draw(DrawList& list, const DrawContext& context) const override {
+        DrawCommand command;
+        command.image = object().name();
+        command.centre = context.position;
+        list.push_back(command);
+        if (onDraw) onDraw();
+    }
+};
+
+TEST_F(Drawing, TheWalkFollowsEveryChangeToTheTreeBetweenFrames) {
+    Object& root = scene.Create("Root");
+    std::vector<Object*> marks;
+    for (const char* name : {"a", "b", "c"}) {
+        marks.push_back(&root.AddChild(name));
+        marks.back()->Add<Mark>();
+    }
+    Object& a = *marks[0];
+    Object& b = *marks[1];
+    Object& c = *marks[2];
+    Object& bare = root.AddChild("bare");
+    Object& shelf = scene.Create("Shelf");
+    shelf.SetLocalPosition({100, 0, 0});
+    shelf.SetAlpha(0.5f);
+    Panel* panel = nullptr;
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> steps{
+        {[] {}, {"a", "b", "c"}},
+        {[&] { b.SetActive(false); }, {"a", "c"}},
+        {[&] { b.SetActive(true); }, {"a", "b", "c"}},
+        {[&] { root.SetActive(false); }, {}},
+        {[&] { root.SetActive(true); }, {"a", "b", "c"}},
+        {[&] { c.SetSiblingIndex(0); }, {"c", "a", "b"}},
+        {[&] { a.SetParent(&shelf, false); }, {"c", "b", "a"}},
+        {[&] { c.Get<Mark>()->SetEnabled(false); }, {"b", "a"}},
+        {[&] { c.Get<Mark>()->SetEnabled(true); }, {"c", "b", "a"}},
+        {[&] { bare.Add<Mark>(); }, {"c", "b", "bare", "a"}},
+        {[&] { b.SetDepth(-1); }, {"b", "c", "bare", "a"}},
+        {[&] { b.SetDepth(0); }, {"c", "b", "bare", "a"}},
+        // A panel on the shelf, first below the root's and then above; switched off, the shelf draws by depth.
+        {[&] { panel = &shelf.Add<Panel>(); }, {"c", "b", "bare", "a"}},
+        {[&] { panel->panelDepth = -1; }, {"a", "c", "b", "bare"}},
+        {[&] { panel->SetEnabled(false); }, {"c", "b", "bare", "a"}},
+        {[&] { panel->SetEnabled(true); }, {"a", "c", "b", "bare"}},
+        {[&] { c.Destroy(); }, {"a", "c", "b", "bare"}},
+        {[] {}, {"a", "b", "bare"}},
+        {[&] { b.AddChild("d").Add<Mark>(); }, {"a", "b", "d", "bare"}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].first();
+        Frames(1);
+        EXPECT_EQ(Names(scene.drawList()), steps[i].second) << "after change " << i;
+    }
+    // What moved to the shelf is drawn where the shelf puts it, at the shelf's alpha.
+    ASSERT_EQ(scene.drawList().front().image, "a");
+    EXPECT_FLOAT_EQ(scene.drawList().front().centre.x, 100);
+    EXPECT_FLOAT_EQ(scene.drawList().front().color.a, 0.5f);
+    // A clip switched on, moved and switched off in later frames.
+    panel->clipRect = Rect::Around({}, {10, 10});
+    panel->clip = true;
+    Frames(1);
+    EXPECT_TRUE(scene.drawList().front().clipped);
+    EXPECT_FLOAT_EQ(scene.drawList().front().clip.x, 95);
+    shelf.SetLocalPosition({200, 0, 0});
+    Frames(1);
+    EXPECT_FLOAT_EQ(scene.drawList().front().clip.x, 195);
+    EXPECT_FLOAT_EQ(scene.drawList().front().centre.x, 200);
+    panel->clip = false;
+    Frames(1);
+    EXPECT_FALSE(scene.drawList().front().clipped);
+}
+
+TEST_F(Drawing, WhatADrawAddsIsDrawnWhereTheWalkHasNotYetBeen) {
+    Object& first = scene.Create("first");
+    auto& busy = first.Add<Busy>();
+    Object& later = scene.Create("later");
+    scene.Create("last").Add<Mark>();
+    Frames(1);
+    int draws = 0;
+    busy.onDraw = [&] {
+        if (draws++ > 0) return;
+        first.Add<Mark>();  // its own object is past: drawn from the next frame
+        later.Add<Mark>();  // still to come in this frame's walk
+    };
+    Frames(1);
+    EXPECT_THAT(Names(scene.drawList()), ::testing::ElementsAre("first", "later", "last"));
+    Frames(1);
+    EXPECT_THAT(Names(scene.drawList()), ::testing::ElementsAre("first", "first", "later", "last"));
 }
 
 }  // namespace

@@ -469,3 +469,143 @@ TEST_F(Lifecycle, EachRoundCallsWhatHasThatRoundInTheTreesOrderAndWhatWasSwitche
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// Notes its Update and its LateUpdate under its name, and runs what it is given in its Update.
+class Rounds : public Component {
+  public:
+    Rounds(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+    std::function<void()> onUpdate;
+
+  protected:
+    void Update() override {
+        log_.push_back(name_);
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { log_.push_back(name_ + ".late"); }
+
+  private:
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+class UpdateRounds : public EngineTest {
+  protected:
+    /// The names that one frame updated, in order, then those it late-updated.
+    std::vector<std::string> Frame() {
+        events.clear();
+        Frames(1);
+        return events;
+    }
+    Object& Make(const char* name, Object* parent) {
+        Object& object = parent ? parent->AddChild(name) : scene.Create(name);
+        object.Add<Rounds>(events, name);
+        return object;
+    }
+};
+
+TEST_F(UpdateRounds, EachFrameUpdatesWhatTheTreeHoldsThenAfterEveryKindOfChangeBetweenFrames) {
+    Object& root = Make("r", nullptr);
+    Object& a = Make("a", &root);
+    Object& b = Make("b", &root);
+    Object& c = Make("c", &root);
+    Object& shelf = scene.Create("Shelf");
+    Frames(1);
+    EXPECT_THAT(Frame(), ElementsAre("r", "a", "b", "c", "r.late", "a.late", "b.late", "c.late"));
+    EXPECT_THAT(Frame(), ElementsAre("r", "a", "b", "c", "r.late", "a.late", "b.late", "c.late"));
+
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> steps{
+        {[&] { b.SetActive(false); }, {"r", "a", "c", "r.late", "a.late", "c.late"}},
+        {[&] { b.SetActive(true); }, {"r", "a", "b", "c", "r.late", "a.late", "b.late", "c.late"}},
+        {[&] { root.SetActive(false); }, {}},
+        {[&] { root.SetActive(true); }, {"r", "a", "b", "c", "r.late", "a.late", "b.late", "c.late"}},
+        {[&] { c.SetSiblingIndex(0); }, {"r", "c", "a", "b", "r.late", "c.late", "a.late", "b.late"}},
+        {[&] { a.SetParent(&shelf); }, {"r", "c", "b", "a", "r.late", "c.late", "b.late", "a.late"}},
+        {[&] { b.Get<Rounds>()->SetEnabled(false); }, {"r", "c", "a", "r.late", "c.late", "a.late"}},
+        {[&] { b.Get<Rounds>()->SetEnabled(true); }, {"r", "c", "b", "a", "r.late", "c.late", "b.late", "a.late"}},
+        // A second component on an object starts and updates after the first.
+        {[&] { c.Add<Rounds>(events, "c2"); },
+         {"r", "c", "c2", "b", "a", "r.late", "c.late", "c2.late", "b.late", "a.late"}},
+        // Destroyed between frames, it updates no more, though it goes only at the end of the next.
+        {[&] { c.Destroy(); }, {"r", "b", "a", "r.late", "b.late", "a.late"}},
+        {[&] { Make("d", &b); }, {"r", "b", "d", "a", "r.late", "b.late", "d.late", "a.late"}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].first();
+        EXPECT_EQ(Frame(), steps[i].second) << "after change " << i;
+        // And the same in the frame after it, with nothing changed.
+        EXPECT_EQ(Frame(), steps[i].second) << "the frame after change " << i;
+    }
+}
+
+TEST_F(UpdateRounds, WhatAnUpdateChangesShowsInTheLateRoundAndTheNextFrame) {
+    Object& root = scene.Create("Root");
+    Object& a = Make("a", &root);
+    Object& b = Make("b", &root);
+    Object& c = Make("c", &root);
+    Object& hidden = Make("h", &root);
+    hidden.SetActive(false);
+    Frames(1);
+    int frame = 0;
+    a.Get<Rounds>()->onUpdate = [&] {
+        switch (frame++) {
+            case 0:
+                c.SetSiblingIndex(0);
+                break;  // the late round already goes by the new order
+            case 1:
+                b.SetActive(false);  // passed over at once in both rounds
+                hidden.SetActive(true);
+                break;
+            case 2:
+                b.SetActive(true);
+                break;
+            case 3:
+                b.Add<Rounds>(events, "b2");
+                break;
+            case 4:
+                b.Destroy();
+                break;
+            default:
+                break;
+        }
+    };
+    EXPECT_THAT(Frame(), ElementsAre("a", "b", "c", "c.late", "a.late", "b.late"));
+    EXPECT_THAT(Frame(), ElementsAre("c", "a", "c.late", "a.late"));
+    EXPECT_THAT(Frame(), ElementsAre("c", "a", "h", "c.late", "a.late", "h.late"));
+    EXPECT_THAT(Frame(), ElementsAre("c", "a", "b", "h", "c.late", "a.late", "b.late", "h.late"));
+    // The destroyed object updates in the round that destroys it, and is late-updated no more.
+    EXPECT_THAT(Frame(), ElementsAre("c", "a", "b", "b2", "h", "c.late", "a.late", "h.late"));
+    EXPECT_THAT(Frame(), ElementsAre("c", "a", "h", "c.late", "a.late", "h.late"));
+}
+
+class Player : public Role {
+  public:
+    int Answer() const override { return 1; }
+};
+class Extra : public Component {};
+
+TEST_F(Lifecycle, ARolesPlayersAreFoundAfterTheirTypeWasLeftWithoutComponentsAndNewTypesCame) {
+    Object& first = scene.Create("First");
+    first.Add<Player>();
+    ASSERT_EQ(scene.FindAllOfType<Role>().size(), 1u);
+    first.Destroy();
+    Frames(1);
+    // The player's type is listed but has no component as the role's types are listed again.
+    scene.Create("Crowd").Add<Extra>();
+    EXPECT_TRUE(scene.FindAllOfType<Role>().empty());
+    Object& second = scene.Create("Second");
+    auto& player = second.Add<Player>();
+    EXPECT_THAT(scene.FindAllOfType<Role>(), ElementsAre(&player));
+    auto& other = scene.Create("Third").Add<Implementation>();
+    EXPECT_THAT(scene.FindAllOfType<Role>(), ::testing::UnorderedElementsAre(&player, &other));
+    EXPECT_TRUE(scene.FindAllOfType<Bystander>().empty());
+    scene.End();
+    EXPECT_TRUE(scene.FindAllOfType<Role>().empty());
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -13,8 +13,10 @@ Vec2 Place(const DrawContext& context, Vec2 local) {
     return context.position + Vec2{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c};
 }
 
-DrawCommand SpriteCommand(const DrawContext& context, std::string image, Vec2 local, Vec2 size, Color tint) {
-    DrawCommand command;
+namespace {
+
+/// Everything of a sprite command but its picture.
+void FillSprite(DrawCommand& command, const DrawContext& context, Vec2 local, Vec2 size, Color tint) {
     command.kind = DrawCommand::Kind::Sprite;
     command.centre = Place(context, local);
     command.size = {std::abs(size.x * context.scale.x), std::abs(size.y * context.scale.y)};
@@ -22,13 +24,36 @@ DrawCommand SpriteCommand(const DrawContext& context, std::string image, Vec2 lo
     command.color = tint.WithAlpha(tint.a * context.alpha);
     command.clipped = context.clipped;
     command.clip = context.clip;
-    command.image = std::move(image);
     command.flipX = context.scale.x < 0;
+}
+
+}  // namespace
+
+DrawCommand SpriteCommand(const DrawContext& context, std::string image, Vec2 local, Vec2 size, Color tint) {
+    DrawCommand command;
+    FillSprite(command, context, local, size, tint);
+    command.image = std::move(image);
+    return command;
+}
+
+DrawCommand& AddSpriteCommand(DrawList& list, const DrawContext& context, const std::string& image, Vec2 local,
+                              Vec2 size, Color tint) {
+    DrawCommand& command = list.emplace_back();
+    try {
+        command.image = image;
+    } catch (...) {
+        list.pop_back();
+        throw;
+    }
+    FillSprite(command, context, local, size, tint);
     return command;
 }
 
 void SliceBorders(DrawCommand& command, const Assets& assets, const DrawContext& context) {
-    const auto info = assets.Sprite(command.image);
+    SliceBorders(command, assets.Sprite(command.image), context);
+}
+
+void SliceBorders(DrawCommand& command, const std::optional<SpriteInfo>& info, const DrawContext& context) {
     if (!info) return;
     const float sx = std::abs(context.scale.x), sy = std::abs(context.scale.y);
     const Border& b = info->border;

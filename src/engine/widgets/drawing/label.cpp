@@ -29,23 +29,35 @@ const TextLayout& Label::Layout() const {
     return cache_.layout;
 }
 
-Vec2 Label::Size() const {
-    const TextLayout& layout = Layout();
-    return {maxWidth > 0 ? maxWidth : layout.Width(), layout.Height()};
+namespace {
+
+Vec2 SizeOf(const Label& label, const TextLayout& layout) {
+    return {label.maxWidth > 0 ? label.maxWidth : layout.Width(), layout.Height()};
 }
 
-Rect Label::Bounds() const {
-    const Vec2 size = Size();
+Rect BoundsOf(const Label& label, const TextLayout& layout) {
+    const Vec2 size = SizeOf(label, layout);
     // Without a width, the box starts or ends at the object as the alignment says.
-    const float left = maxWidth > 0 || alignment == Alignment::Centre ? -size.x / 2
-                       : alignment == Alignment::Left                 ? 0
-                                                                      : -size.x;
+    const float left = label.maxWidth > 0 || label.alignment == Alignment::Centre ? -size.x / 2
+                       : label.alignment == Alignment::Left                       ? 0
+                                                                                  : -size.x;
     return {left, -size.y / 2, size.x, size.y};
 }
 
+}  // namespace
+
+Vec2 Label::Size() const {
+    return SizeOf(*this, Layout());
+}
+
+Rect Label::Bounds() const {
+    return BoundsOf(*this, Layout());
+}
+
 void Label::Draw(DrawList& list, const DrawContext& context) const {
+    // Laid out once: the box is that of the same layout.
     const TextLayout& layout = Layout();
-    const Rect box = Bounds();
+    const Rect box = BoundsOf(*this, layout);
     const float boxLeft = box.x, boxWidth = box.width;
     float y = layout.Height() / 2 - layout.lineHeight / 2;
     for (const TextLine& line : layout.lines) {

@@ -16,11 +16,13 @@ void Sprite::Draw(DrawList& list, const DrawContext& context) const {
     if (name.empty() || fillAmount <= 0) return;
     const Vec2 drawn = DrawnSize();
     if (drawn.x == 0 || drawn.y == 0) return;
-    DrawCommand command = SpriteCommand(context, name, {}, drawn, color);
+    // The slices are looked up first, so that the command is made in the list by what cannot fail once it is there.
+    const std::optional<SpriteInfo> slices =
+        type == SpriteType::Sliced ? scene().assets().Sprite(name) : std::optional<SpriteInfo>();
+    DrawCommand& command = AddSpriteCommand(list, context, name, {}, drawn, color);
     command.flipX = command.flipX != flip;
-    if (type == SpriteType::Sliced) SliceBorders(command, scene().assets(), context);
+    if (type == SpriteType::Sliced) SliceBorders(command, slices, context);
     CutToFill(command, fillAmount);
-    list.push_back(std::move(command));
 }
 
 }  // namespace engine
