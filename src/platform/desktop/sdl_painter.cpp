@@ -58,6 +58,9 @@ constexpr long long PERCENT = 100;
 constexpr int BOUNDS_MARGIN = 2;
 /// More separate changed parts than this are painted as the one rectangle around them all.
 constexpr std::size_t MOST_PARTS = 6;
+/// Past this many commands gone and come between two paintings, every command between the first and the last
+/// difference counts as changed.
+constexpr int MOST_EDITS = 48;
 /// The stretched panels kept together: twice the pixels of the phone's window, room for a window's frame and
 /// parchment, its buttons and the bars of the table under it.
 constexpr std::size_t MOST_PANEL_BYTES = std::size_t{2} * 576 * 1024 * sizeof(Uint32);
@@ -252,11 +255,73 @@ std::vector<SDL_Rect> SdlPainter::Changed(const engine::DrawList& list, std::siz
     };
     const std::size_t fromBefore = beforeShown + same, fromNow = shown + same;
     const bool paired = endBefore - fromBefore == endNow - fromNow;
+    if (!paired && Align(before, fromBefore, endBefore, list, fromNow, endNow, mapping)) {
+        for (std::size_t i = fromBefore; i < endBefore; ++i)
+            if (!keptBefore_[i - fromBefore]) add(before[i]);
+        for (std::size_t i = fromNow; i < endNow; ++i)
+            if (!keptNow_[i - fromNow]) add(list[i]);
+        return areas;
+    }
     for (std::size_t i = fromBefore; i < endBefore; ++i)
         if (!paired || !SamePixels(before[i], list[fromNow + (i - fromBefore)], mapping)) add(before[i]);
     for (std::size_t i = fromNow; i < endNow; ++i)
         if (!paired || !SamePixels(before[fromBefore + (i - fromNow)], list[i], mapping)) add(list[i]);
     return areas;
+}
+
+bool SdlPainter::Align(const engine::DrawList& before, std::size_t fromBefore, std::size_t endBefore,
+                       const engine::DrawList& now, std::size_t fromNow, std::size_t endNow,
+                       const CanvasMapping& mapping) {
+    // The fewest commands that went and came, found by walking the diagonals of the grid of both runs, each step
+    // one more of them, and keeping for each diagonal the furthest point reached; the steps are kept to walk back.
+    const auto n = static_cast<int>(endBefore - fromBefore), m = static_cast<int>(endNow - fromNow);
+    const int most = std::min(n + m, MOST_EDITS);
+    const int middle = most + 1;
+    const auto same = [&](int x, int y) {
+        return SamePixels(before[fromBefore + static_cast<std::size_t>(x)], now[fromNow + static_cast<std::size_t>(y)],
+                          mapping);
+    };
+    std::vector<int> furthest(static_cast<std::size_t>(2 * middle + 1), 0);
+    const auto at = [&](std::vector<int>& v, int k) -> int& { return v[static_cast<std::size_t>(k + middle)]; };
+    steps_.clear();
+    int edits = -1;
+    for (int d = 0; d <= most && edits < 0; ++d) {
+        steps_.push_back(furthest);
+        for (int k = -d; k <= d; k += 2) {
+            int x = k == -d || (k != d && at(furthest, k - 1) < at(furthest, k + 1)) ? at(furthest, k + 1)
+                                                                                     : at(furthest, k - 1) + 1;
+            int y = x - k;
+            while (x < n && y < m && same(x, y)) {
+                ++x;
+                ++y;
+            }
+            at(furthest, k) = x;
+            if (x >= n && y >= m) {
+                edits = d;
+                break;
+            }
+        }
+    }
+    if (edits < 0) return false;
+    // Walked back, the diagonal moves are the commands kept, in the same order on both sides.
+    keptBefore_.assign(static_cast<std::size_t>(n), false);
+    keptNow_.assign(static_cast<std::size_t>(m), false);
+    int x = n, y = m;
+    for (int d = edits; d >= 0; --d) {
+        std::vector<int>& v = steps_[static_cast<std::size_t>(d)];
+        const int k = x - y;
+        const int previousK = d == 0 ? k : (k == -d || (k != d && at(v, k - 1) < at(v, k + 1)) ? k + 1 : k - 1);
+        const int previousX = d == 0 ? 0 : at(v, previousK), previousY = previousX - previousK;
+        while (x > previousX && y > previousY) {
+            --x;
+            --y;
+            keptBefore_[static_cast<std::size_t>(x)] = true;
+            keptNow_[static_cast<std::size_t>(y)] = true;
+        }
+        x = previousX;
+        y = previousY;
+    }
+    return true;
 }
 
 bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mapping) {

@@ -63,6 +63,12 @@ class SdlPainter {
     };
     /// The separate parts where `list` differs from what was painted last; none when nothing differs.
     std::vector<SDL_Rect> Changed(const engine::DrawList& list, std::size_t shown, const CanvasMapping& mapping);
+    /// Matches the commands of two runs that paint the same pixels, in order, leaving out the fewest: those of
+    /// `before` and `now` that are kept are marked in `keptBefore_` and `keptNow_`. Every pixel that no command left
+    /// out touches is touched by the same commands in the same order, so it stays as it is. False when more than a
+    /// few went and came.
+    bool Align(const engine::DrawList& before, std::size_t fromBefore, std::size_t endBefore,
+               const engine::DrawList& now, std::size_t fromNow, std::size_t endNow, const CanvasMapping& mapping);
     /// The last command of the list that covers the whole target with opaque pixels, or 0.
     std::size_t FirstShown(const engine::DrawList& list, const CanvasMapping& mapping);
     /// The pixels that a command may touch.
@@ -134,6 +140,9 @@ class SdlPainter {
     /// whole target, and no part at all leaves the command unpainted.
     std::vector<std::optional<SDL_Rect>> targets_;
     long long lastPaintedPixels_ = 0;
+    /// Align's working: the furthest points of each step, and what it kept of either run.
+    std::vector<std::vector<int>> steps_;
+    std::vector<bool> keptBefore_, keptNow_;
     /// SDL's software renderer, which stretches a blended piece through a copy of it at its drawn size.
     bool software_ = false;
     SDL_Surface* target_ = nullptr;

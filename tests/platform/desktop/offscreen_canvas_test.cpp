@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "temp_content.h"
 
@@ -280,6 +281,43 @@ TEST_F(Offscreen, ChangesFarApartArePaintedEachInItsOwnPart) {
     EXPECT_EQ(At(38, 37), BLUE);
     EXPECT_EQ(At(538, 987), BLUE);
     EXPECT_EQ(At(288, 512), GREEN);
+}
+
+TEST_F(Offscreen, ACommandThatComesOrGoesAmongManyPaintsOnlyWhatChangedAroundIt) {
+    // Wide bars down the window, a pair of them crossing in the middle: the first and the last change colour as a
+    // command comes between them, goes, or the crossing pair swaps.
+    const auto bars = [&](engine::Color ends, std::optional<std::size_t> comesAt, bool swapped) {
+        engine::DrawList list;
+        for (int i = 0; i < 16; ++i)
+            list.push_back(Fill({0, -900 + 120 * static_cast<float>(i)}, {1000, 40},
+                                i == 0 || i == 15 ? ends : engine::Color::Rgb(0x808080 + 0x080808 * (i % 4))));
+        engine::DrawCommand across = Fill({0, 0}, {400, 40}, engine::Color::Rgb(BLUE));
+        engine::DrawCommand down = Fill({0, 0}, {40, 400}, engine::Color::Rgb(RED));
+        if (swapped) std::swap(across, down);
+        list.insert(list.begin() + 8, {across, down});
+        if (comesAt)
+            list.insert(list.begin() + static_cast<std::ptrdiff_t>(*comesAt), Fill({400, 0}, {60, 60}, engine::WHITE));
+        return list;
+    };
+    const long long whole = 576LL * 1024;
+    canvas.Paint(bars(engine::WHITE, std::nullopt, false));
+    const struct {
+        const char* what;
+        engine::DrawList list;
+        long long most;
+    } steps[] = {
+        {"a command comes", bars(engine::Color::Rgb(GREEN), 5, false), whole / 8},
+        {"it goes", bars(engine::WHITE, std::nullopt, false), whole / 8},
+        {"the crossing pair swaps as one comes", bars(engine::Color::Rgb(GREEN), 12, true), whole / 4},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        canvas.Paint(step.list);
+        EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
+        EXPECT_LT(canvas.painter().lastPaintedPixels(), step.most);
+        EXPECT_TRUE(SamePixelsAsAWholePainting(step.list));
+    }
+    EXPECT_EQ(At(288, 512), BLUE) << "the bar swapped on top";
 }
 
 /// The colour a canvas shows at a pixel, as 0xAARRGGBB with the alpha opaque.
