@@ -20,7 +20,7 @@ OffscreenCanvas::OffscreenCanvas(const BakedAssets& assets, int pixelWidth, int 
             fmt::format("cannot make a {} x {} picture: {}", pixelWidth, pixelHeight, SDL_GetError()));
     renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!renderer_) throw std::runtime_error(fmt::format("cannot draw offscreen: {}", SDL_GetError()));
-    painter_ = std::make_unique<SdlPainter>(*renderer_, assets);
+    painter_ = std::make_unique<SdlPainter>(*renderer_, assets, surface_.get());
 }
 
 void OffscreenCanvas::Paint(const engine::DrawList& list) {

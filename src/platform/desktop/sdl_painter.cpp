@@ -1,5 +1,6 @@
 #include "platform/desktop/sdl_painter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <tuple>
@@ -106,6 +107,12 @@ constexpr long long PERCENT = 100;
 constexpr int BOUNDS_MARGIN = 2;
 /// More separate changed parts than this are painted as the one rectangle around them all.
 constexpr std::size_t MOST_PARTS = 6;
+/// Past this many commands gone and come between two paintings, every command between the first and the last
+/// difference counts as changed.
+constexpr int MOST_EDITS = 48;
+/// The stretched panels kept together: twice the pixels of the phone's window, room for a window's frame and
+/// parchment, its buttons and the bars of the table under it.
+constexpr std::size_t MOST_PANEL_BYTES = std::size_t{2} * 576 * 1024 * sizeof(Uint32);
 
 /// Whether two commands paint the same pixels: equal, or an upright plain sprite that moved by less than rounds
 /// its edges to other whole pixels. DrawSprite places such a sprite by its rounded edges alone, so an animation
@@ -146,14 +153,63 @@ SDL_Rect Reach(const SDL_FRect& rect, bool turned) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer& renderer, const BakedAssets& assets)
-    : renderer_(renderer), assets_(assets), sprites_(renderer, assets), texts_(renderer, assets.fonts()) {
+bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& colour) {
+    const Uint32 format = surface.format->format;
+    if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) || SDL_MUSTLOCK(&surface) ||
+        SDL_BYTEORDER != SDL_LIL_ENDIAN)
+        return false;
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&rect, &whole, &shown)) return true;
+    const bool alpha = format == SDL_PIXELFORMAT_ARGB8888;
+    const auto share = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / SDL_ALPHA_OPAQUE); };
+    const auto left = static_cast<Uint16>(SDL_ALPHA_OPAQUE - colour.a);
+    // Bytes in memory order, four pixels at a time: blue, green, red, then alpha, which a target without it holds
+    // none of.
+    constexpr int BYTES = 4, BLOCK = 16;
+    std::array<Uint16, BLOCK> kept{};
+    std::array<Uint8, BLOCK> added{};
+    for (int i = 0; i < BLOCK; i += BYTES) {
+        kept[i] = kept[i + 1] = kept[i + 2] = left;
+        kept[i + 3] = alpha ? left : 0;
+        added[i] = share(colour.b, colour.a);
+        added[i + 1] = share(colour.g, colour.a);
+        added[i + 2] = share(colour.r, colour.a);
+        added[i + 3] = alpha ? colour.a : 0;
+    }
+    const auto blend = [](Uint8& byte, Uint16 keep, Uint8 add) {
+        const auto times = static_cast<Uint16>(keep * byte);
+        // times / 255, exact for every product of two bytes.
+        byte = static_cast<Uint8>(((times + 1 + (times >> 8)) >> 8) + add);
+    };
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        Uint8* row = static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch +
+                     static_cast<std::ptrdiff_t>(shown.x) * BYTES;
+        const int bytes = shown.w * BYTES;
+        int i = 0;
+        for (; i + BLOCK <= bytes; i += BLOCK)
+            for (int j = 0; j < BLOCK; ++j)
+                blend(row[i + j], kept[j], added[j]);
+        for (; i < bytes; ++i)
+            blend(row[i], kept[i % BLOCK], added[i % BLOCK]);
+    }
+    return true;
+}
+
+SdlPainter::SdlPainter(SDL_Renderer& renderer, const BakedAssets& assets, SDL_Surface* target)
+    : renderer_(renderer),
+      assets_(assets),
+      sprites_(renderer, assets),
+      texts_(renderer, assets.fonts()),
+      target_(target) {
     SDL_RendererInfo info{};
     // A GPU's back buffer holds nothing certain after it is presented; the software renderer's target keeps it.
-    keepsPixels_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    keepsPixels_ = software_;
 }
 
 void SdlPainter::Reset() {
+    panels_.clear();
     sprites_.Clear();
     texts_.Clear();
     painted_.reset();
@@ -263,11 +319,73 @@ std::vector<SDL_Rect> SdlPainter::Changed(const engine::DrawList& list, std::siz
     };
     const std::size_t fromBefore = beforeShown + same, fromNow = shown + same;
     const bool paired = endBefore - fromBefore == endNow - fromNow;
+    if (!paired && Align(before, fromBefore, endBefore, list, fromNow, endNow, mapping)) {
+        for (std::size_t i = fromBefore; i < endBefore; ++i)
+            if (!keptBefore_[i - fromBefore]) add(before[i]);
+        for (std::size_t i = fromNow; i < endNow; ++i)
+            if (!keptNow_[i - fromNow]) add(list[i]);
+        return areas;
+    }
     for (std::size_t i = fromBefore; i < endBefore; ++i)
         if (!paired || !SamePixels(before[i], list[fromNow + (i - fromBefore)], mapping)) add(before[i]);
     for (std::size_t i = fromNow; i < endNow; ++i)
         if (!paired || !SamePixels(before[fromBefore + (i - fromNow)], list[i], mapping)) add(list[i]);
     return areas;
+}
+
+bool SdlPainter::Align(const engine::DrawList& before, std::size_t fromBefore, std::size_t endBefore,
+                       const engine::DrawList& now, std::size_t fromNow, std::size_t endNow,
+                       const CanvasMapping& mapping) {
+    // The fewest commands that went and came, found by walking the diagonals of the grid of both runs, each step
+    // one more of them, and keeping for each diagonal the furthest point reached; the steps are kept to walk back.
+    const auto n = static_cast<int>(endBefore - fromBefore), m = static_cast<int>(endNow - fromNow);
+    const int most = std::min(n + m, MOST_EDITS);
+    const int middle = most + 1;
+    const auto same = [&](int x, int y) {
+        return SamePixels(before[fromBefore + static_cast<std::size_t>(x)], now[fromNow + static_cast<std::size_t>(y)],
+                          mapping);
+    };
+    std::vector<int> furthest(static_cast<std::size_t>(2 * middle + 1), 0);
+    const auto at = [&](std::vector<int>& v, int k) -> int& { return v[static_cast<std::size_t>(k + middle)]; };
+    steps_.clear();
+    int edits = -1;
+    for (int d = 0; d <= most && edits < 0; ++d) {
+        steps_.push_back(furthest);
+        for (int k = -d; k <= d; k += 2) {
+            int x = k == -d || (k != d && at(furthest, k - 1) < at(furthest, k + 1)) ? at(furthest, k + 1)
+                                                                                     : at(furthest, k - 1) + 1;
+            int y = x - k;
+            while (x < n && y < m && same(x, y)) {
+                ++x;
+                ++y;
+            }
+            at(furthest, k) = x;
+            if (x >= n && y >= m) {
+                edits = d;
+                break;
+            }
+        }
+    }
+    if (edits < 0) return false;
+    // Walked back, the diagonal moves are the commands kept, in the same order on both sides.
+    keptBefore_.assign(static_cast<std::size_t>(n), false);
+    keptNow_.assign(static_cast<std::size_t>(m), false);
+    int x = n, y = m;
+    for (int d = edits; d >= 0; --d) {
+        std::vector<int>& v = steps_[static_cast<std::size_t>(d)];
+        const int k = x - y;
+        const int previousK = d == 0 ? k : (k == -d || (k != d && at(v, k - 1) < at(v, k + 1)) ? k + 1 : k - 1);
+        const int previousX = d == 0 ? 0 : at(v, previousK), previousY = previousX - previousK;
+        while (x > previousX && y > previousY) {
+            --x;
+            --y;
+            keptBefore_[static_cast<std::size_t>(x)] = true;
+            keptNow_[static_cast<std::size_t>(y)] = true;
+        }
+        x = previousX;
+        y = previousY;
+    }
+    return true;
 }
 
 bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mapping) {
@@ -293,7 +411,10 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
         lastPaintedPixels_ = changed;
     }
     if (!partial) lastPaintedPixels_ = pixels;
+    ++paintings_;
     PaintPass(list, shown, mapping, partial ? &areas : nullptr);
+    // A panel that this painting did not draw is let go: a window that has gone, or one that changes its size.
+    std::erase_if(panels_, [&](const StretchedPanel& panel) { return panel.lastPainting != paintings_; });
     sprites_.EndPaint(SDL_GetTicks64());
     texts_.EndPaint();
     if (painted_) {
@@ -354,6 +475,36 @@ void SdlPainter::PaintPass(const engine::DrawList& list, std::size_t shown, cons
     clipping_ = false;
 }
 
+SDL_Rect SdlPainter::ClipRect(const engine::DrawCommand& command, const CanvasMapping& mapping,
+                              const std::optional<SDL_Rect>& area) {
+    if (!command.clipped) return *area;
+    const PixelRect own = mapping.ToPixels(command.clip);
+    const int left = static_cast<int>(std::floor(own.x)), top = static_cast<int>(std::floor(own.y));
+    SDL_Rect clip{left, top, static_cast<int>(std::ceil(own.x + own.w)) - left,
+                  static_cast<int>(std::ceil(own.y + own.h)) - top};
+    // An empty cut leaves a rectangle of no pixels, which clips everything away.
+    if (area && !SDL_IntersectRect(&clip, &*area, &clip)) clip = {area->x, area->y, 0, 0};
+    return clip;
+}
+
+SDL_Surface* SdlPainter::Surface() {
+    if (!software_) return nullptr;
+    SDL_Surface* surface = target_;
+    if (!surface)
+        if (SDL_Window* window = SDL_RenderGetWindow(&renderer_)) surface = SDL_GetWindowSurface(window);
+    // Only while the renderer draws on all of it, one pixel for one.
+    int width = 0, height = 0;
+    float scaleX = 0, scaleY = 0;
+    SDL_Rect viewport{};
+    SDL_RenderGetScale(&renderer_, &scaleX, &scaleY);
+    SDL_RenderGetViewport(&renderer_, &viewport);
+    if (!surface || SDL_GetRenderTarget(&renderer_) || SDL_GetRendererOutputSize(&renderer_, &width, &height) != 0 ||
+        width != surface->w || height != surface->h || scaleX != 1 || scaleY != 1 || viewport.x != 0 ||
+        viewport.y != 0 || viewport.w != width || viewport.h != height)
+        return nullptr;
+    return surface;
+}
+
 void SdlPainter::Clip(const engine::DrawCommand& command, const CanvasMapping& mapping,
                       const std::optional<SDL_Rect>& area) {
     if (!command.clipped && !area) {
@@ -361,17 +512,7 @@ void SdlPainter::Clip(const engine::DrawCommand& command, const CanvasMapping& m
         clipping_ = false;
         return;
     }
-    SDL_Rect clip{};
-    if (command.clipped) {
-        const PixelRect own = mapping.ToPixels(command.clip);
-        const int left = static_cast<int>(std::floor(own.x)), top = static_cast<int>(std::floor(own.y));
-        clip = {left, top, static_cast<int>(std::ceil(own.x + own.w)) - left,
-                static_cast<int>(std::ceil(own.y + own.h)) - top};
-        // An empty cut leaves a rectangle of no pixels, which clips everything away.
-        if (area && !SDL_IntersectRect(&clip, &*area, &clip)) clip = {area->x, area->y, 0, 0};
-    } else {
-        clip = *area;
-    }
+    const SDL_Rect clip = ClipRect(command, mapping, area);
     if (clipping_ && SDL_RectEquals(&clip, &clip_)) return;
     clip_ = clip;
     clipping_ = true;
@@ -426,10 +567,23 @@ void SdlPainter::DrawTiled(const engine::DrawCommand& command, const CanvasMappi
         tint.a != SDL_ALPHA_OPAQUE) {
         // A tinted or faded copy blends each pixel as a fill of the tinted colour does, and a fill is twice as fast.
         const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / SDL_ALPHA_OPAQUE); };
+        const SDL_Color fill{times(tile.colour.r, tint.r), times(tile.colour.g, tint.g), times(tile.colour.b, tint.b),
+                             times(tile.colour.a, tint.a)};
         SDL_SetRenderDrawBlendMode(&renderer_, none ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(&renderer_, times(tile.colour.r, tint.r), times(tile.colour.g, tint.g),
-                               times(tile.colour.b, tint.b), times(tile.colour.a, tint.a));
+        SDL_SetRenderDrawColor(&renderer_, fill.r, fill.g, fill.b, fill.a);
+        SDL_Surface* surface = none || targets_.empty() ? nullptr : Surface();
+        // What SDL has still to draw lies under the fill.
+        if (surface) SDL_RenderFlush(&renderer_);
         for (const auto& area : targets_) {
+            if (surface) {
+                SDL_Rect part = shown;
+                if (command.clipped || area) {
+                    const SDL_Rect clip = ClipRect(command, mapping, area);
+                    if (!SDL_IntersectRect(&shown, &clip, &part)) continue;
+                }
+                if (BlendFill(*surface, part, fill)) continue;
+                surface = nullptr;
+            }
             Clip(command, mapping, area);
             SDL_RenderFillRect(&renderer_, &shown);
         }
@@ -500,6 +654,7 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
     const engine::Border targetBorder{command.border.left * s, command.border.bottom * s, command.border.right * s,
                                       command.border.top * s};
     const PixelRect whole{0, 0, static_cast<float>(picture->width), static_cast<float>(picture->height)};
+    std::vector<Slice> slices;
     for (const SlicePiece& piece :
          NineSlice(whole, sourceBorder, {target.x, target.y, target.w, target.h}, targetBorder)) {
         // Whole source pixels; the piece edges meet exactly, so no seam shows between slices.
@@ -513,10 +668,105 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
         SDL_FRect at = ToSdl(piece.target);
         // A mirrored sprite mirrors the places of its pieces as well as each piece.
         if (command.flipX) at.x = 2 * centre.x - at.x - at.w;
+        if (angle != 0 || command.flipX) {
+            Copy(command, mapping, picture->texture, &source, at, angle, {centre.x - at.x, centre.y - at.y},
+                 command.flipX);
+            continue;
+        }
         // Neighbours share their float edges, so rounding each edge keeps them touching.
-        if (angle == 0) at = Snap(at);
-        Copy(command, mapping, picture->texture, &source, at, angle, {centre.x - at.x, centre.y - at.y}, command.flipX);
+        at = Snap(at);
+        slices.push_back(
+            {source, {static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.w), static_cast<int>(at.h)}});
     }
+    if (slices.empty() || DrawStretched(command, mapping, *picture, slices)) return;
+    for (const Slice& slice : slices) {
+        const SDL_FRect at{static_cast<float>(slice.at.x), static_cast<float>(slice.at.y),
+                           static_cast<float>(slice.at.w), static_cast<float>(slice.at.h)};
+        Copy(command, mapping, picture->texture, &slice.source, at, 0, {}, false);
+    }
+}
+
+std::size_t SdlPainter::stretchedPanels() const {
+    return static_cast<std::size_t>(std::count_if(
+        panels_.begin(), panels_.end(), [](const StretchedPanel& panel) { return panel.texture != nullptr; }));
+}
+
+std::size_t SdlPainter::StretchedPanel::Bytes() const {
+    return texture ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Uint32) : 0;
+}
+
+bool SdlPainter::DrawStretched(const engine::DrawCommand& command, const CanvasMapping& mapping,
+                               const ScaledPicture& picture, const std::vector<Slice>& slices) {
+    // Only SDL's software renderer stretches through a copy; there the pieces, stretched once into a picture of
+    // their own and copied at its size, paint the pixels that stretching each blends.
+    if (!software_) return false;
+    SDL_Rect box = slices.front().at;
+    long long covered = 0;
+    for (const Slice& slice : slices) {
+        box = Union(box, slice.at);
+        covered += static_cast<long long>(slice.at.w) * slice.at.h;
+    }
+    // The pieces are apart; where they leave a gap, the copy would paint it.
+    if (covered != static_cast<long long>(box.w) * box.h) return false;
+    std::vector<Slice> laid = slices;
+    for (Slice& slice : laid) {
+        slice.at.x -= box.x;
+        slice.at.y -= box.y;
+    }
+    auto panel = std::find_if(panels_.begin(), panels_.end(), [&](const StretchedPanel& kept) {
+        return kept.from == picture.texture && kept.image == command.image && kept.slices == laid;
+    });
+    if (panel == panels_.end()) {
+        // Drawn this way for the first time, as in a window that grows as it opens: stretched piece by piece.
+        panels_.push_back({command.image, picture.texture, std::move(laid), box.w, box.h, {}, paintings_});
+        return false;
+    }
+    const bool drawnBefore = panel->lastPainting + 1 == paintings_;
+    panel->lastPainting = paintings_;
+    if (!panel->texture) {
+        // What the painting does not paint keeps its panel in use without making it.
+        if (!drawnBefore || targets_.empty()) return false;
+        panel->texture = Stretch(picture, *panel);
+        if (!panel->texture) return false;
+    }
+    SDL_SetTextureColorMod(panel->texture.get(), Byte(command.color.r), Byte(command.color.g), Byte(command.color.b));
+    SDL_SetTextureAlphaMod(panel->texture.get(), Byte(command.color.a));
+    SDL_SetTextureBlendMode(panel->texture.get(),
+                            picture.opaque && command.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_FRect at{static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
+                       static_cast<float>(box.h)};
+    Copy(command, mapping, panel->texture.get(), nullptr, at, 0, {}, false);
+    return true;
+}
+
+TextureHandle SdlPainter::Stretch(const ScaledPicture& picture, const StretchedPanel& panel) {
+    std::size_t kept = 0;
+    for (const StretchedPanel& other : panels_)
+        kept += other.Bytes();
+    if (kept + static_cast<std::size_t>(panel.width) * static_cast<std::size_t>(panel.height) * sizeof(Uint32) >
+        MOST_PANEL_BYTES)
+        return nullptr;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+    TextureHandle texture(SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_TARGET, panel.width, panel.height));
+    if (!texture) return nullptr;
+    // Each piece is stretched as it is when drawn, with no tint, fading or blending: those apply to the copy.
+    SDL_SetTextureColorMod(picture.texture, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE);
+    SDL_SetTextureAlphaMod(picture.texture, SDL_ALPHA_OPAQUE);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    bool made = SDL_SetRenderTarget(&renderer_, texture.get()) == 0;
+    for (const Slice& slice : panel.slices) {
+        if (!made) break;
+        const SDL_FRect at{static_cast<float>(slice.at.x), static_cast<float>(slice.at.y),
+                           static_cast<float>(slice.at.w), static_cast<float>(slice.at.h)};
+        made = SDL_RenderCopyF(&renderer_, picture.texture, &slice.source, &at) == 0;
+    }
+    // Back on the window, whose clip and viewport SDL restores.
+    made = SDL_SetRenderTarget(&renderer_, nullptr) == 0 && made;
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    if (!made) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
 void SdlPainter::DrawFill(const engine::DrawCommand& command, const CanvasMapping& mapping) {

@@ -4,7 +4,9 @@
 /// centre: across by its width, and up and down by the middle of its main face's line.
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -18,9 +20,17 @@ namespace platform::desktop {
 /// What lies outside every background: dark wood.
 inline constexpr engine::Color BACKDROP = engine::Color::Rgb(0x3E2A1E);
 
+/// Blends a colour over the whole pixels of `rect` as SDL's software renderer blends a filled rectangle, byte for
+/// byte: each channel keeps the share of it that the colour's alpha leaves and adds the colour's own share, each
+/// rounded down, and a target without alpha holds none. SDL blends one pixel at a time; this goes through a row's
+/// bytes a block at a time, which the compiler's vector instructions do several times faster. False for a target
+/// whose layout it does not know, to be left to SDL.
+bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& colour);
+
 class SdlPainter {
   public:
-    SdlPainter(SDL_Renderer& renderer, const BakedAssets& assets);
+    /// `target` is the picture that a software renderer made for it draws on; a window's renderer finds its own.
+    SdlPainter(SDL_Renderer& renderer, const BakedAssets& assets, SDL_Surface* target = nullptr);
 
     /// Paints the list; presenting is the caller's. On a target that keeps its pixels (the software renderer's),
     /// only the part where the list differs from the one painted last is cleared and painted again. What lies
@@ -38,6 +48,8 @@ class SdlPainter {
     /// Takes a picture decoded ahead of its first painting.
     void Adopt(DecodedPicture decoded) { sprites_.Adopt(std::move(decoded)); }
     const TextTextures& texts() const { return texts_; }
+    /// The sliced pictures kept stretched to the size they rest at.
+    std::size_t stretchedPanels() const;
 
   private:
     /// The last painting, for the next one to compare with.
@@ -51,6 +63,12 @@ class SdlPainter {
     };
     /// The separate parts where `list` differs from what was painted last; none when nothing differs.
     std::vector<SDL_Rect> Changed(const engine::DrawList& list, std::size_t shown, const CanvasMapping& mapping);
+    /// Matches the commands of two runs that paint the same pixels, in order, leaving out the fewest: those of
+    /// `before` and `now` that are kept are marked in `keptBefore_` and `keptNow_`. Every pixel that no command left
+    /// out touches is touched by the same commands in the same order, so it stays as it is. False when more than a
+    /// few went and came.
+    bool Align(const engine::DrawList& before, std::size_t fromBefore, std::size_t endBefore,
+               const engine::DrawList& now, std::size_t fromNow, std::size_t endNow, const CanvasMapping& mapping);
     /// The last command of the list that covers the whole target with opaque pixels, or 0.
     std::size_t FirstShown(const engine::DrawList& list, const CanvasMapping& mapping);
     /// The pixels that a command may touch.
@@ -59,6 +77,13 @@ class SdlPainter {
     void PaintPass(const engine::DrawList& list, std::size_t shown, const CanvasMapping& mapping,
                    const std::vector<SDL_Rect>* areas);
     void Clip(const engine::DrawCommand& command, const CanvasMapping& mapping, const std::optional<SDL_Rect>& area);
+    /// The clip of a command painted in a part, or in all of the target when there is no part; only for a command
+    /// that clips or a part.
+    static SDL_Rect ClipRect(const engine::DrawCommand& command, const CanvasMapping& mapping,
+                             const std::optional<SDL_Rect>& area);
+    /// The pixels that the software renderer draws on, one for one, for the painter to blend on itself; null
+    /// otherwise.
+    SDL_Surface* Surface();
     /// Each draws the command into its parts; with none, it only keeps its textures in use, as a drawing would.
     void DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping);
     void DrawFill(const engine::DrawCommand& command, const CanvasMapping& mapping);
@@ -74,6 +99,34 @@ class SdlPainter {
     void CopyAroundCore(const engine::DrawCommand& command, const CanvasMapping& mapping, const ScaledPicture& picture,
                         float left, float top);
 
+    /// One piece of a sliced picture: the texels it takes and the whole pixels it covers.
+    struct Slice {
+        SDL_Rect source;
+        SDL_Rect at;
+        friend bool operator==(const Slice& a, const Slice& b) {
+            return SDL_RectEquals(&a.source, &b.source) && SDL_RectEquals(&a.at, &b.at);
+        }
+    };
+    /// An upright sliced picture stretched once to the size it is drawn at, its pieces laid side by side from its
+    /// top left, so that a painting copies its pixels as they are instead of stretching every piece again. It is
+    /// made once a picture is drawn the same way in two paintings in a row, and let go after a painting that did not
+    /// draw it.
+    struct StretchedPanel {
+        std::string image;
+        SDL_Texture* from = nullptr;
+        std::vector<Slice> slices;  // `at` counted from the panel's top left
+        int width = 0, height = 0;
+        TextureHandle texture;
+        std::uint64_t lastPainting = 0;
+        std::size_t Bytes() const;
+    };
+    /// Draws the slices from the panel's stretched copy when it is kept or may now be made; false when they are to
+    /// be stretched one by one.
+    bool DrawStretched(const engine::DrawCommand& command, const CanvasMapping& mapping, const ScaledPicture& picture,
+                       const std::vector<Slice>& slices);
+    /// The panel of those slices stretched, or null when it would pass the budget or cannot be made.
+    TextureHandle Stretch(const ScaledPicture& picture, const StretchedPanel& panel);
+
     SDL_Renderer& renderer_;
     const BakedAssets& assets_;
     SpriteTextures sprites_;
@@ -87,6 +140,15 @@ class SdlPainter {
     /// whole target, and no part at all leaves the command unpainted.
     std::vector<std::optional<SDL_Rect>> targets_;
     long long lastPaintedPixels_ = 0;
+    /// Align's working: the furthest points of each step, and what it kept of either run.
+    std::vector<std::vector<int>> steps_;
+    std::vector<bool> keptBefore_, keptNow_;
+    /// SDL's software renderer, which stretches a blended piece through a copy of it at its drawn size.
+    bool software_ = false;
+    SDL_Surface* target_ = nullptr;
+    std::vector<StretchedPanel> panels_;
+    /// Counts the paintings that painted, for the panels to know which were drawn in the last one.
+    std::uint64_t paintings_ = 0;
 };
 
 }  // namespace platform::desktop

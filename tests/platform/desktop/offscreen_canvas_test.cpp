@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 
 #include "temp_content.h"
 
@@ -337,6 +339,43 @@ TEST_F(Offscreen, ChangesFarApartArePaintedEachInItsOwnPart) {
     EXPECT_EQ(At(288, 512), GREEN);
 }
 
+TEST_F(Offscreen, ACommandThatComesOrGoesAmongManyPaintsOnlyWhatChangedAroundIt) {
+    // Wide bars down the window, a pair of them crossing in the middle: the first and the last change colour as a
+    // command comes between them, goes, or the crossing pair swaps.
+    const auto bars = [&](engine::Color ends, std::optional<std::size_t> comesAt, bool swapped) {
+        engine::DrawList list;
+        for (int i = 0; i < 16; ++i)
+            list.push_back(Fill({0, -900 + 120 * static_cast<float>(i)}, {1000, 40},
+                                i == 0 || i == 15 ? ends : engine::Color::Rgb(0x808080 + 0x080808 * (i % 4))));
+        engine::DrawCommand across = Fill({0, 0}, {400, 40}, engine::Color::Rgb(BLUE));
+        engine::DrawCommand down = Fill({0, 0}, {40, 400}, engine::Color::Rgb(RED));
+        if (swapped) std::swap(across, down);
+        list.insert(list.begin() + 8, {across, down});
+        if (comesAt)
+            list.insert(list.begin() + static_cast<std::ptrdiff_t>(*comesAt), Fill({400, 0}, {60, 60}, engine::WHITE));
+        return list;
+    };
+    const long long whole = 576LL * 1024;
+    canvas.Paint(bars(engine::WHITE, std::nullopt, false));
+    const struct {
+        const char* what;
+        engine::DrawList list;
+        long long most;
+    } steps[] = {
+        {"a command comes", bars(engine::Color::Rgb(GREEN), 5, false), whole / 8},
+        {"it goes", bars(engine::WHITE, std::nullopt, false), whole / 8},
+        {"the crossing pair swaps as one comes", bars(engine::Color::Rgb(GREEN), 12, true), whole / 4},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        canvas.Paint(step.list);
+        EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
+        EXPECT_LT(canvas.painter().lastPaintedPixels(), step.most);
+        EXPECT_TRUE(SamePixelsAsAWholePainting(step.list));
+    }
+    EXPECT_EQ(At(288, 512), BLUE) << "the bar swapped on top";
+}
+
 /// The colour a canvas shows at a pixel, as 0xAARRGGBB with the alpha opaque.
 Uint32 Argb(const OffscreenCanvas& canvas, int x, int y) {
     return 0xFF000000u | ToRgb(canvas.PixelAt(x, y));
@@ -456,6 +495,139 @@ TEST(OffscreenPixels, APictureOfOneColourStretchedOverTheWindowPaintsAsItsStretc
             canvas.Paint({stripes, dim});
         EXPECT_EQ(Differing(canvas, *expected), 0);
     }
+}
+
+TEST(BlendFill, BlendsAsTheSoftwareRenderersFillByteForByte) {
+    // Every byte under every alpha, in both layouts a software target comes in; the rectangle leaves a rim alone.
+    constexpr int SIDE = 256, ROWS = 12;
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        const SurfaceHandle ours(SDL_CreateRGBSurfaceWithFormat(0, SIDE, ROWS, 32, format));
+        const SurfaceHandle sdls(SDL_CreateRGBSurfaceWithFormat(0, SIDE, ROWS, 32, format));
+        const RendererHandle renderer(SDL_CreateSoftwareRenderer(sdls.get()));
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+        const SDL_Rect rect{1, 2, SIDE - 3, ROWS - 5};
+        int differing = 0;
+        for (int alpha = 0; alpha <= SDL_ALPHA_OPAQUE; ++alpha)
+            for (const SDL_Color colour : {SDL_Color{0, 0, 0, 0}, SDL_Color{255, 255, 255, 0}, SDL_Color{62, 42, 30, 0},
+                                           SDL_Color{1, 128, 254, 0}}) {
+                for (int y = 0; y < ROWS; ++y)
+                    for (int x = 0; x < SIDE; ++x) {
+                        // Red and green take every byte; blue and alpha a spread of them.
+                        const Uint32 pixel = static_cast<Uint32>((x ^ (y * 37)) & 0xFF) << 24 |
+                                             static_cast<Uint32>(x) << 16 | static_cast<Uint32>(SIDE - 1 - x) << 8 |
+                                             static_cast<Uint32>((x * 7 + y * 29) & 0xFF);
+                        SDL_memcpy(static_cast<Uint8*>(ours->pixels) + y * ours->pitch + x * 4, &pixel, 4);
+                        SDL_memcpy(static_cast<Uint8*>(sdls->pixels) + y * sdls->pitch + x * 4, &pixel, 4);
+                    }
+                const SDL_Color faded{colour.r, colour.g, colour.b, static_cast<Uint8>(alpha)};
+                ASSERT_TRUE(BlendFill(*ours, rect, faded));
+                SDL_SetRenderDrawColor(renderer.get(), faded.r, faded.g, faded.b, faded.a);
+                SDL_RenderFillRect(renderer.get(), &rect);
+                SDL_RenderFlush(renderer.get());
+                differing += SDL_memcmp(ours->pixels, sdls->pixels, static_cast<std::size_t>(ROWS) * ours->pitch) != 0;
+            }
+        EXPECT_EQ(differing, 0) << SDL_GetPixelFormatName(format);
+        // Past the target's edges it blends only what lies inside.
+        EXPECT_TRUE(BlendFill(*ours, {-10, ROWS - 4, 40, 40}, {9, 9, 9, 9}));
+    }
+    const SurfaceHandle other(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24));
+    EXPECT_FALSE(BlendFill(*other, {0, 0, 4, 4}, {9, 9, 9, 9}));
+}
+
+TEST(OffscreenPixels, ASlicedPanelAtRestPaintsAsItsPiecesStretchedOneByOne) {
+    // A frame whose every texel differs, soft and see-through at its rim and in its middle, over stripes: any stretch
+    // or blend that differs from the pieces' own shows.
+    testing::TempContent content;
+    constexpr int WIDTH = 576, HEIGHT = 1024, SIDE = 48;
+    content.SeeThroughPicture("ui/frame.png", SIDE, SIDE, [](int x, int y) {
+        const auto alpha = static_cast<std::uint32_t>(std::min({x, y, SIDE - 1 - x, SIDE - 1 - y, 8}) * 31 + 7);
+        return alpha << 24 | static_cast<std::uint32_t>(x * 5) << 16 | static_cast<std::uint32_t>(y * 5) << 8 |
+               static_cast<std::uint32_t>((x * y) % 251);
+    });
+    content.File("art/slices.toml", "frame = [10, 7, 13, 9]\n");
+    content.SeeThroughPicture("ui/dim.png", 16, 16, [](int, int) { return 0x99000000u; });
+    constexpr int TILE = 240;
+    content.Picture("backgrounds/stripes.png", TILE, TILE,
+                    [](int x, int y) { return (x + 2 * y) % 5 ? BLUE : 0x30A050u; });
+    const BakedAssets assets{content.root()};
+    // Stripes at their own size under all of it, which every painting copies as they are.
+    engine::DrawList stripes;
+    for (int row = -2; row < 2; ++row)
+        for (int column = -3; column < 3; ++column) {
+            engine::DrawCommand tile;
+            tile.image = "stripes";
+            tile.size = {TILE, TILE};
+            constexpr float HALF = TILE / 2.f;
+            tile.centre = {static_cast<float>(column * TILE) + HALF, static_cast<float>(row * TILE) + HALF};
+            stripes.push_back(tile);
+        }
+    const auto over = [&](std::initializer_list<engine::DrawCommand> commands) {
+        engine::DrawList list = stripes;
+        list.insert(list.end(), commands);
+        return list;
+    };
+    engine::DrawCommand under;
+    under.kind = engine::DrawCommand::Kind::Fill;
+    under.size = {150, 90};
+    engine::DrawCommand panel;
+    panel.image = "frame";
+    panel.size = {701, 433};
+    panel.centre = {13, -21};
+    panel.border = {31, 27, 36, 23};
+    // Each step paints again under the panel or changes it; the panel is painted in every one.
+    const struct Step {
+        const char* what;
+        engine::Vec2 centre, size;
+        engine::Color color;
+        bool kept;  // drawn from its stretched copy
+    } steps[] = {
+        {"first drawn", {13, -21}, {701, 433}, engine::WHITE, false},
+        {"at rest", {13, -21}, {701, 433}, engine::WHITE, true},
+        {"at rest, cut by what changes under it", {13, -21}, {701, 433}, engine::WHITE, true},
+        {"tinted", {13, -21}, {701, 433}, engine::Color::Rgb(0xC08040), true},
+        {"faded", {13, -21}, {701, 433}, engine::Color::Rgb(0xFFFFFF, 0.55f), true},
+        {"moved by whole pixels", {-7, 41}, {701, 433}, engine::Color::Rgb(0xFFFFFF, 0.55f), true},
+        {"grown", {-7, 41}, {745, 460}, engine::WHITE, false},
+        {"grown, at rest", {-7, 41}, {745, 460}, engine::WHITE, true},
+    };
+    OffscreenCanvas canvas(assets, WIDTH, HEIGHT);
+    int step = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        under.color = engine::Color::Rgb(step % 2 ? 0xE0E0E0 : 0x202020);
+        under.centre = s.centre;
+        panel.centre = s.centre;
+        panel.size = s.size;
+        panel.color = s.color;
+        // A window over a faded dim, as the table's windows open; what changes under both is painted again in parts.
+        engine::DrawCommand dim;
+        dim.image = "dim";
+        dim.size = {2048, 2048};
+        dim.color = engine::Color::Rgb(0xFFFFFF, 0.4f);
+        const engine::DrawList list = over({under, dim, panel});
+        canvas.Paint(list);
+        ++step;
+        EXPECT_EQ(canvas.painter().stretchedPanels(), s.kept ? 1u : 0u);
+        OffscreenCanvas fresh(assets, WIDTH, HEIGHT);
+        fresh.Paint(list);
+        EXPECT_EQ(fresh.painter().stretchedPanels(), 0u);
+        EXPECT_EQ(Differing(canvas, *CopyOf(fresh, WIDTH, HEIGHT)), 0);
+    }
+    // Turned, the panel is stretched piece by piece; once it has gone, its copy goes too.
+    engine::DrawCommand turned = panel;
+    turned.rotation = 5;
+    const auto repainted = [&](const engine::DrawCommand& drawn) {
+        // A change under it has it painted again.
+        for (const std::uint32_t colour : {0x102030u, 0x405060u}) {
+            under.color = engine::Color::Rgb(colour);
+            canvas.Paint(over({under, drawn}));
+        }
+        return canvas.painter().stretchedPanels();
+    };
+    EXPECT_EQ(repainted(turned), 0u);
+    EXPECT_EQ(repainted(panel), 1u);
+    canvas.Paint(stripes);
+    EXPECT_EQ(canvas.painter().stretchedPanels(), 0u);
 }
 
 TEST_F(Offscreen, SavesTheFrameAsAnOpaquePng) {

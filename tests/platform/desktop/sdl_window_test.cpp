@@ -4,6 +4,7 @@
 
 #include "engine/drawable.h"
 #include "engine/tap_area.h"
+#include "platform/desktop/offscreen_canvas.h"
 #include "temp_content.h"
 
 namespace platform::desktop {
@@ -132,6 +133,45 @@ TEST(DesktopWindow, PaintsOnlyWhatChangedOrWasUncoveredAndPassesInputOn) {
     SDL_PushEvent(&quit);
     frame();
     EXPECT_TRUE(window.quitRequested());
+}
+
+TEST(DesktopWindow, APainterBlendsOnTheWindowsOwnPixelsAsOnAPictureInMemory) {
+    // The faded dim is blended by the painter itself on the pixels that the window's software renderer draws on.
+    const VideoDriver dummy("dummy");
+    SdlSubsystem video(SDL_INIT_VIDEO, "video");
+    testing::TempContent content;
+    content.Picture("backgrounds/stripes.png", 64, 64,
+                    [](int x, int y) { return (x + y) % 3 ? 0x2050A0u : 0xC0A030u; });
+    content.SeeThroughPicture("ui/dim.png", 16, 16, [](int, int) { return 0x99000000u; });
+    const BakedAssets assets(content.root());
+    constexpr int WIDTH = 288, HEIGHT = 512;
+    const WindowHandle window(SDL_CreateWindow("", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_HIDDEN));
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    const RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    SdlPainter painter(*renderer, assets);
+    OffscreenCanvas canvas(assets, WIDTH, HEIGHT);
+    engine::DrawCommand stripes, dim;
+    stripes.image = "stripes";
+    stripes.size = {1152, 2048};
+    dim.image = "dim";
+    dim.size = {2048, 2048};
+    dim.color = engine::Color::Rgb(0xFFFFFF, 0.45f);
+    const engine::DrawList list{stripes, dim};
+    painter.Paint(list, canvas.mapping());
+    canvas.Paint(list);
+    SDL_RenderFlush(renderer.get());
+    std::vector<Uint32> shown(static_cast<std::size_t>(WIDTH) * HEIGHT);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), WIDTH * 4), 0);
+    int differing = 0;
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x)
+            differing +=
+                (shown[static_cast<std::size_t>(y) * WIDTH + x] & 0xFFFFFFu) != testing::ToRgb(canvas.PixelAt(x, y));
+    EXPECT_EQ(differing, 0);
+    // Dimmed: not the stripes alone.
+    EXPECT_NE(shown[0] & 0xFFFFFFu, 0x2050A0u);
+    EXPECT_NE(shown[0] & 0xFFFFFFu, 0xC0A030u);
 }
 
 }  // namespace
