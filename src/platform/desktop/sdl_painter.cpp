@@ -210,6 +210,7 @@ SdlPainter::SdlPainter(SDL_Renderer& renderer, const BakedAssets& assets, SDL_Su
 
 void SdlPainter::Reset() {
     panels_.clear();
+    sprites_.ShareBudget(0);
     sprites_.Clear();
     texts_.Clear();
     painted_.reset();
@@ -415,6 +416,10 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
     PaintPass(list, shown, mapping, partial ? &areas : nullptr);
     // A panel that this painting did not draw is let go: a window that has gone, or one that changes its size.
     std::erase_if(panels_, [&](const StretchedPanel& panel) { return panel.lastPainting != paintings_; });
+    std::size_t panelBytes = 0;
+    for (const StretchedPanel& panel : panels_)
+        panelBytes += panel.Bytes();
+    sprites_.ShareBudget(panelBytes);
     sprites_.EndPaint(SDL_GetTicks64());
     texts_.EndPaint();
     if (painted_) {
@@ -766,6 +771,9 @@ TextureHandle SdlPainter::Stretch(const ScaledPicture& picture, const StretchedP
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // The panels share the pictures' budget, so that all the painter's textures together stay within it.
+    sprites_.ShareBudget(kept + static_cast<std::size_t>(panel.width) * static_cast<std::size_t>(panel.height) *
+                                    sizeof(Uint32));
     return texture;
 }
 

@@ -437,8 +437,13 @@ std::size_t SpriteTextures::textureBytes() const {
     return bytes;
 }
 
+void SpriteTextures::ShareBudget(std::size_t bytes) {
+    sharedBytes_ = bytes;
+    Trim(0);
+}
+
 void SpriteTextures::Trim(std::size_t room) {
-    std::size_t bytes = textureBytes();
+    std::size_t bytes = textureBytes() + sharedBytes_;
     if (bytes + room <= mostBytes_) return;
     struct Kept {
         std::uint64_t lastPaint;

@@ -83,6 +83,9 @@ class SpriteTextures {
     std::size_t loadedCount() const { return pictures_.size(); }
     /// The bytes of every texture made and kept.
     std::size_t textureBytes() const;
+    /// Counts `bytes` of the painter's other textures against the same budget: the pictures' textures painted least
+    /// recently, none of this paint's, are let go until they fit beside them.
+    void ShareBudget(std::size_t bytes);
 
   private:
     static constexpr std::size_t BYTES_PER_PIXEL = 4;
@@ -134,6 +137,7 @@ class SpriteTextures {
     std::map<std::string, Picture, std::less<>> pictures_;
     std::set<std::string, std::less<>> reported_;
     std::size_t mostBytes_;
+    std::size_t sharedBytes_ = 0;
     /// Enough was freed in this paint to hand the allocator's free pages back at its end.
     bool handBack_ = false;
     std::uint64_t paint_ = 1;

@@ -121,6 +121,32 @@ TEST(TextureBudget, LetsGoOfTheLeastRecentlyPaintedFirstAndNeverOfWhatThisPaintU
     EXPECT_EQ(textures.textureBytes(), 2 * ONE + ONE / 4);
 }
 
+TEST(TextureBudget, ThePaintersOtherTexturesShareIt) {
+    testing::TempContent content;
+    for (const char* name : {"ui/a.png", "ui/b.png", "ui/c.png"})
+        content.Picture(name, 64, 64, testing::Framed(64, 64, 2));
+    const BakedAssets assets{content.root()};
+    const SurfaceHandle target{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const RendererHandle renderer{SDL_CreateSoftwareRenderer(target.get())};
+    constexpr std::size_t ONE = 64 * 64 * 4;
+    SpriteTextures textures(*renderer, assets, 2 * ONE + ONE / 2);
+    ASSERT_TRUE(textures.AtWindowScale("a", 1));
+    textures.EndPaint(0);
+    ASSERT_TRUE(textures.AtWindowScale("b", 1));
+    // Another texture of this paint's size: a, painted before, goes; b, in this paint, stays.
+    textures.ShareBudget(ONE);
+    EXPECT_EQ(textures.textureBytes(), ONE);
+    textures.EndPaint(0);
+    // A new picture makes room beside the shared bytes too: b goes for c.
+    ASSERT_TRUE(textures.AtWindowScale("c", 1));
+    EXPECT_EQ(textures.textureBytes(), ONE);
+    textures.EndPaint(0);
+    // Shared bytes let go leave room again.
+    textures.ShareBudget(0);
+    EXPECT_NE(textures.AtWindowScale("b", 1)->texture, nullptr);
+    EXPECT_EQ(textures.textureBytes(), 2 * ONE);
+}
+
 /// The pixels of a renderer's target after the picture is copied to its top left at the window scale.
 std::vector<std::uint32_t> Copied(SpriteTextures& textures, SDL_Renderer& renderer, SDL_Surface& target, float scale) {
     SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
