@@ -37,6 +37,9 @@ class SdlPainter {
     const SpriteTextures& sprites() const { return sprites_; }
     /// Takes a picture decoded ahead of its first painting.
     void Adopt(DecodedPicture decoded) { sprites_.Adopt(std::move(decoded)); }
+    /// Threads that decode a painting's new pictures besides the painting's own; with none, each is decoded as it is
+    /// drawn.
+    void SetDecodingThreads(int threads) { sprites_.SetDecodingThreads(threads); }
     const TextTextures& texts() const { return texts_; }
 
   private:
@@ -51,6 +54,8 @@ class SdlPainter {
     };
     /// The separate parts where `list` differs from what was painted last; none when nothing differs.
     std::vector<SDL_Rect> Changed(const engine::DrawList& list, std::size_t shown, const CanvasMapping& mapping);
+    /// Has the pictures that the list's sprites will draw decoded side by side, before any is drawn.
+    void DecodeAhead(const engine::DrawList& list, const CanvasMapping& mapping);
     /// The last command of the list that covers the whole target with opaque pixels, or 0.
     std::size_t FirstShown(const engine::DrawList& list, const CanvasMapping& mapping);
     /// The pixels that a command may touch.
@@ -87,6 +92,8 @@ class SdlPainter {
     /// whole target, and no part at all leaves the command unpainted.
     std::vector<std::optional<SDL_Rect>> targets_;
     long long lastPaintedPixels_ = 0;
+    /// The pictures that the painting under way draws, as DrawSprite asks for them.
+    std::vector<PictureUse> uses_;
 };
 
 }  // namespace platform::desktop
