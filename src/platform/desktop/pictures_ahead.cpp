@@ -76,11 +76,16 @@ bool DecodingPool::RunNext(std::unique_lock<std::mutex>& lock) {
     return true;
 }
 
-void DecodingPool::RunAll(const std::vector<std::function<void()>>& jobs) {
+void DecodingPool::RunAll(const std::vector<std::function<void()>>& jobs, const std::function<void()>& meanwhile) {
     std::unique_lock lock(mutex_);
     jobs_ = &jobs;
     next_ = 0;
     work_.notify_all();
+    if (meanwhile) {
+        lock.unlock();
+        meanwhile();
+        lock.lock();
+    }
     while (RunNext(lock)) {
     }
     finished_.wait(lock, [this] { return running_ == 0; });

@@ -45,9 +45,9 @@ class DecodingPool {
     DecodingPool(const DecodingPool&) = delete;
     DecodingPool& operator=(const DecodingPool&) = delete;
 
-    /// Runs every job, each once, in the order given as threads come free, and returns once all have ended. A job
-    /// must not throw.
-    void RunAll(const std::vector<std::function<void()>>& jobs);
+    /// Runs every job, each once, in the order given as threads come free, and returns once all have ended; the
+    /// caller first does `meanwhile`, when given, then takes jobs too. A job must not throw.
+    void RunAll(const std::vector<std::function<void()>>& jobs, const std::function<void()>& meanwhile = {});
 
   private:
     /// Runs the next job not yet taken, if there is one; false when there is none. Called with the lock held, which

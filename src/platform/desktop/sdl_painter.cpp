@@ -152,7 +152,12 @@ void SdlPainter::DecodeAhead(const engine::DrawList& list, const CanvasMapping& 
         uses_.push_back({command.image, !command.border.IsZero() && !file->border.IsZero(),
                          static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))});
     }
-    sprites_.DecodeAhead(uses_, mapping.scale());
+    // Meanwhile the lines of text that the painting draws are rendered, as they would be as each is drawn.
+    sprites_.DecodeAhead(uses_, mapping.scale(), [&] {
+        for (const engine::DrawCommand& command : list)
+            if (command.kind == engine::DrawCommand::Kind::Text && (command.color.a > 0 || command.outline.a > 0))
+                texts_.Get(KeyOf(command, mapping.scale()));
+    });
 }
 
 std::size_t SdlPainter::FirstShown(const engine::DrawList& list, const CanvasMapping& mapping) {

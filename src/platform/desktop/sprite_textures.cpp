@@ -406,7 +406,8 @@ void SpriteTextures::Adopt(DecodedPicture decoded) {
     picture.scaledAhead = std::move(decoded.scaled);
 }
 
-void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowScale) {
+void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowScale,
+                                 const std::function<void()>& meanwhile) {
     if (decodingThreads_ <= 0) return;
     // What each use would make, found as AtWindowScale and AtSize find it, without making anything.
     std::vector<AheadJob> jobs;
@@ -467,6 +468,7 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
         held += bytes;
         return false;
     });
+    if (jobs.empty()) return;
     if (!pool_) {
         PrepareDecoding();
         pool_ = std::make_unique<DecodingPool>(decodingThreads_);
@@ -481,7 +483,7 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
     std::vector<std::function<void()>> runs;
     for (AheadJob* job : order)
         runs.emplace_back([job] { RunAhead(*job); });
-    pool_->RunAll(runs);
+    pool_->RunAll(runs, meanwhile);
     // Each picture is left as its first use would have left it, with the pixels of each size beside it.
     for (AheadJob& job : jobs) {
         for (const std::string& warning : job.warnings)

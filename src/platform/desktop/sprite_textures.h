@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -82,7 +83,8 @@ class SpriteTextures {
     /// Before a painting draws: decodes side by side, and scales, what the painting's uses will make textures of and
     /// nothing holds yet, so that the painting only makes the textures. The same pixels come of them as of pictures
     /// decoded one by one as they are drawn. What the painting does not take is let go by LetGoAhead.
-    void DecodeAhead(std::span<const PictureUse> uses, float windowScale);
+    /// The painting's thread does `meanwhile` while the others decode, when there is anything to decode.
+    void DecodeAhead(std::span<const PictureUse> uses, float windowScale, const std::function<void()>& meanwhile = {});
     /// Lets go of what was decoded ahead and not taken, and forgets a picture read ahead that the painting did not
     /// draw; called at the end of each painting.
     void LetGoAhead();

@@ -60,7 +60,7 @@ engine::DrawCommand Sprite(const std::string& image, engine::Vec2 centre, engine
 
 /// A table: the background over the window, the cards at their window scale and at two sizes they rest at (three of
 /// each, so that the sizes are made in the painting), the icons likewise, a panel, a dim, and pictures that cannot be
-/// drawn. `shift` moves the cards, so that each painting paints.
+/// drawn, and text. `shift` moves the cards and changes the text, so that each painting paints.
 engine::DrawList Table(float shift) {
     engine::DrawList list{Sprite("table", {0, 0}, {1152, 2048})};
     for (int i = 0; i < ManyPictures::CARDS; ++i) {
@@ -89,6 +89,19 @@ engine::DrawList Table(float shift) {
     list.push_back(dim);
     for (const char* unreadable : {"broken", "nothing", "badhalf"})
         list.push_back(Sprite(unreadable, {300, -300}, {100, 100}));
+    // Lines of text over it all, rendered while the pictures decode.
+    for (int i = 0; i < 3; ++i) {
+        engine::DrawCommand text;
+        text.kind = engine::DrawCommand::Kind::Text;
+        text.text = "Level " + std::to_string(i + static_cast<int>(shift));
+        text.font = engine::Font::Title;
+        text.centre = {0, 600 - 100 * static_cast<float>(i)};
+        text.size = {300, 60};
+        text.color = engine::Color::Rgb(0xF0E0C0);
+        text.outline = engine::Color::Rgb(0x402010, i == 1 ? 0.f : 1.f);
+        text.outlineWidth = 4;
+        list.push_back(text);
+    }
     return list;
 }
 
