@@ -244,9 +244,12 @@ std::size_t MostHeld(const AheadJob& job) {
     for (std::size_t step = 0; step < job.sizes.size(); ++step) {
         const auto [width, height] = job.sizes[step];
         const bool half = !(job.readWhole && step == 0) && job.file->HalfServes(width, height);
-        bytes += half ? pixels(static_cast<float>(job.file->HalfWidth()), static_cast<float>(job.file->HalfHeight()))
-                      : pixels(job.file->size.x, job.file->size.y);
-        bytes += pixels(static_cast<float>(width), static_cast<float>(height));
+        const float bakeWidth = half ? static_cast<float>(job.file->HalfWidth()) : job.file->size.x;
+        const float bakeHeight = half ? static_cast<float>(job.file->HalfHeight()) : job.file->size.y;
+        bytes += pixels(bakeWidth, bakeHeight);
+        // A size that is the bake's own is the bake itself.
+        if (static_cast<float>(width) != bakeWidth || static_cast<float>(height) != bakeHeight)
+            bytes += pixels(static_cast<float>(width), static_cast<float>(height));
     }
     return bytes;
 }

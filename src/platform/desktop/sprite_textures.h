@@ -92,7 +92,7 @@ class SpriteTextures {
     void SetDecodingThreads(int threads) { decodingThreads_ = threads; }
     static constexpr int DECODING_THREADS = 3;
     /// The most bytes of pixels decoded ahead of one painting.
-    static constexpr std::size_t MOST_AHEAD_BYTES = std::size_t{8} << 20;
+    static constexpr std::size_t MOST_AHEAD_BYTES = std::size_t{4} << 20;
     /// Pixels decoded ahead, one for each size, and not yet made into textures.
     std::size_t heldAhead() const;
     /// The picture as it will cover `width` x `height` pixels: scaled to exactly that once it has been asked for
