@@ -259,6 +259,27 @@ SDL_Rect SdlPainter::Bounds(const engine::DrawCommand& command, const CanvasMapp
     return Reach({centre.x - reach, centre.y - reach, 2 * reach, 2 * reach}, false);
 }
 
+void SdlPainter::DecodeAhead(const engine::DrawList& list, const CanvasMapping& mapping) {
+    uses_.clear();
+    // The sprites that PaintPass hands DrawSprite and that it then asks a texture for, hidden ones included.
+    for (const engine::DrawCommand& command : list) {
+        if (command.kind != engine::DrawCommand::Kind::Sprite || command.color.a <= 0) continue;
+        const SDL_FRect target = Target(command, mapping);
+        if ((target.w < 1 && target.h < 1) || !MayShow(target, mapping, command.rotation)) continue;
+        const ImageFile* file = assets_.Image(command.image);
+        if (!file) continue;
+        uses_.push_back({command.image, !command.border.IsZero() && !file->border.IsZero(),
+                         static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))});
+    }
+    // Meanwhile the lines of text that the painting draws are rendered, as they would be as each is drawn.
+    sprites_.DecodeAhead(uses_, mapping.scale(), [&] {
+        for (const engine::DrawCommand& command : list)
+            if (command.kind == engine::DrawCommand::Kind::Text && (command.color.a > 0 || command.outline.a > 0) &&
+                MayShow(TextReach(command, mapping), mapping, command.rotation))
+                texts_.Get(KeyOf(command, mapping.scale()));
+    });
+}
+
 std::size_t SdlPainter::FirstShown(const engine::DrawList& list, const CanvasMapping& mapping) {
     const float width = static_cast<float>(mapping.pixelWidth()), height = static_cast<float>(mapping.pixelHeight());
     for (std::size_t i = list.size(); i-- > 0;) {
@@ -394,6 +415,12 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
     const bool sameTarget = painted_ && painted_->width == mapping.pixelWidth() &&
                             painted_->height == mapping.pixelHeight() && painted_->scale == mapping.scale() &&
                             painted_->origin == mapping.ToPixel({});
+    // The same list on the same target paints the same pixels: nothing is looked at again.
+    if (keepsPixels_ && sameTarget && list == painted_->list) {
+        lastPaintedPixels_ = 0;
+        return false;
+    }
+    DecodeAhead(list, mapping);
     const std::size_t shown = FirstShown(list, mapping);
     std::vector<SDL_Rect> areas;
     bool partial = false;
@@ -402,6 +429,7 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
         // Where no pixel would change, the target and the painting kept to compare with stay as they are, and
         // the textures, which count paintings, see none.
         if (areas.empty()) {
+            sprites_.LetGoAhead();
             lastPaintedPixels_ = 0;
             return false;
         }
@@ -420,6 +448,7 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
     for (const StretchedPanel& panel : panels_)
         panelBytes += panel.Bytes();
     sprites_.ShareBudget(panelBytes);
+    sprites_.LetGoAhead();
     sprites_.EndPaint(SDL_GetTicks64());
     texts_.EndPaint();
     if (painted_) {

@@ -47,6 +47,9 @@ class SdlPainter {
     const SpriteTextures& sprites() const { return sprites_; }
     /// Takes a picture decoded ahead of its first painting.
     void Adopt(DecodedPicture decoded) { sprites_.Adopt(std::move(decoded)); }
+    /// Threads that decode a painting's new pictures besides the painting's own; with none, each is decoded as it is
+    /// drawn.
+    void SetDecodingThreads(int threads) { sprites_.SetDecodingThreads(threads); }
     const TextTextures& texts() const { return texts_; }
     /// The sliced pictures kept stretched to the size they rest at.
     std::size_t stretchedPanels() const;
@@ -69,6 +72,8 @@ class SdlPainter {
     /// few went and came.
     bool Align(const engine::DrawList& before, std::size_t fromBefore, std::size_t endBefore,
                const engine::DrawList& now, std::size_t fromNow, std::size_t endNow, const CanvasMapping& mapping);
+    /// Has the pictures that the list's sprites will draw decoded side by side, before any is drawn.
+    void DecodeAhead(const engine::DrawList& list, const CanvasMapping& mapping);
     /// The last command of the list that covers the whole target with opaque pixels, or 0.
     std::size_t FirstShown(const engine::DrawList& list, const CanvasMapping& mapping);
     /// The pixels that a command may touch.
@@ -149,6 +154,8 @@ class SdlPainter {
     std::vector<StretchedPanel> panels_;
     /// Counts the paintings that painted, for the panels to know which were drawn in the last one.
     std::uint64_t paintings_ = 0;
+    /// The pictures that the painting under way draws, as DrawSprite asks for them.
+    std::vector<PictureUse> uses_;
 };
 
 }  // namespace platform::desktop

@@ -5,12 +5,16 @@
 #include <malloc.h>
 #endif
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/log.h"
 #include "platform/desktop/image_scaler.h"
+#include "platform/desktop/pictures_ahead.h"
 
 namespace platform::desktop {
 
@@ -163,19 +167,30 @@ int Round(float value) {
 
 /// Decodes the baked picture that a texture of `width` x `height` pixels is made of: the half one when it serves,
 /// else the whole one. A half picture that cannot be read, or is not of the size its bake gives, is passed over for
-/// the whole one. Null when that cannot be read either.
-SurfaceHandle DecodeFor(const ImageFile& file, int width, int height) {
+/// the whole one. Null when that cannot be read either. What it has to say goes to `warnings` when given, for a thread
+/// other than the log's to hand over, else to the log.
+SurfaceHandle DecodeFor(const ImageFile& file, int width, int height, std::vector<std::string>* warnings = nullptr) {
     if (file.HalfServes(width, height)) {
         SurfaceHandle half(IMG_Load(file.half.c_str()));
         if (half && half->w == file.HalfWidth() && half->h == file.HalfHeight()) return half;
-        if (half)
-            engine::Log::Warning("{} is {} x {}, not {} x {}; the whole picture is read instead", file.half.string(),
-                                 half->w, half->h, file.HalfWidth(), file.HalfHeight());
+        std::string warning =
+            half ? fmt::format("{} is {} x {}, not {} x {}; the whole picture is read instead", file.half.string(),
+                               half->w, half->h, file.HalfWidth(), file.HalfHeight())
+                 : fmt::format("cannot read {}: {}; the whole picture is read instead", file.half.string(),
+                               IMG_GetError());
+        if (warnings)
+            warnings->push_back(std::move(warning));
         else
-            engine::Log::Warning("cannot read {}: {}; the whole picture is read instead", file.half.string(),
-                                 IMG_GetError());
+            engine::Log::Warning(std::string_view(warning));
     }
     return SurfaceHandle(IMG_Load(file.path.c_str()));
+}
+
+/// Whether a picture read whole is small and of one colour throughout, as read in the texture layout.
+bool LooksUniform(SDL_Surface& source) {
+    if (source.w * source.h > MOST_UNIFORM_PIXELS) return false;
+    SurfaceHandle laidOut = InTextureLayout(source);
+    return (laidOut || source.format->BytesPerPixel == 4) && IsUniform(laidOut ? *laidOut : source);
 }
 
 /// Whether decoded pixels serve for a texture of `width` x `height`: the whole picture for any size, a half one for
@@ -188,6 +203,122 @@ bool Serves(const SDL_Surface& decoded, const ImageFile& file, int width, int he
 /// The size of the picture that the nine-slice borders are measured in, whichever bake is scaled.
 SDL_Point BordersOf(const ImageFile& file) {
     return {static_cast<int>(file.size.x), static_cast<int>(file.size.y)};
+}
+
+/// What a painting will make of one picture, decoded on another thread: the pixels of each size, made as the painting
+/// would make them one by one. Each size is made of the bake that it would read: the file read whole when the picture
+/// is new and small (its first size is made of that), else the bake that serves the size, as none is held once a
+/// texture is made. A bake that serves several sizes is read once.
+struct AheadJob {
+    std::string name;
+    const ImageFile* file = nullptr;
+    /// New and small: read whole at once, as its first use would read it, to learn whether it is of one colour.
+    bool readWhole = false;
+    /// Whether the first size's bake tells whether the picture is opaque.
+    bool learnsOpacity = false;
+    /// The sizes to make, in the order they are made: the window-scale one first, when it is made.
+    std::vector<std::pair<int, int>> sizes;
+    std::optional<std::pair<int, int>> base;
+    std::vector<std::pair<int, int>> others;
+
+    // What the thread gives back.
+    bool read = false;
+    /// Why the first bake could not be read, when it could not.
+    std::string error;
+    bool opaque = false, uniform = false;
+    /// The file read whole, for a new small picture.
+    SurfaceHandle whole;
+    std::vector<std::pair<std::pair<int, int>, SurfaceHandle>> ready;
+    std::vector<std::string> warnings;
+    std::size_t mostDecodedBytes = 0;
+};
+
+/// The most bytes that a job may hold at once: each bake that it reads and each size that it makes, counted at four
+/// bytes a pixel.
+std::size_t MostHeld(const AheadJob& job) {
+    constexpr std::size_t BYTES = 4;
+    const auto pixels = [](float width, float height) {
+        return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BYTES;
+    };
+    std::size_t bytes = 0;
+    for (std::size_t step = 0; step < job.sizes.size(); ++step) {
+        const auto [width, height] = job.sizes[step];
+        const bool half = !(job.readWhole && step == 0) && job.file->HalfServes(width, height);
+        const float bakeWidth = half ? static_cast<float>(job.file->HalfWidth()) : job.file->size.x;
+        const float bakeHeight = half ? static_cast<float>(job.file->HalfHeight()) : job.file->size.y;
+        bytes += pixels(bakeWidth, bakeHeight);
+        // A size that is the bake's own is the bake itself.
+        if (static_cast<float>(width) != bakeWidth || static_cast<float>(height) != bakeHeight)
+            bytes += pixels(static_cast<float>(width), static_cast<float>(height));
+    }
+    return bytes;
+}
+
+void RunAhead(AheadJob& job) {
+    const ImageFile& file = *job.file;
+    // The bakes read, by whether the half one serves.
+    SurfaceHandle bakes[2];
+    constexpr int WHOLE = 0, HALF = 1;
+    const auto keyOf = [&](std::size_t step) {
+        if (job.readWhole && step == 0) return WHOLE;
+        return file.HalfServes(job.sizes[step].first, job.sizes[step].second) ? HALF : WHOLE;
+    };
+    const auto noteBytes = [&](const SDL_Surface& bake) {
+        job.mostDecodedBytes = std::max(job.mostDecodedBytes, static_cast<std::size_t>(bake.h) * bake.pitch);
+    };
+    if (job.readWhole) {
+        bakes[WHOLE].reset(IMG_Load(file.path.c_str()));
+        if (!bakes[WHOLE]) {
+            job.error = IMG_GetError();
+            return;
+        }
+        noteBytes(*bakes[WHOLE]);
+        job.read = true;
+        job.opaque = IsOpaque(*bakes[WHOLE]);
+        job.uniform = LooksUniform(*bakes[WHOLE]);
+        // A picture of one colour is made into a tile of the file held, as now.
+        if (job.uniform) {
+            job.whole = std::move(bakes[WHOLE]);
+            return;
+        }
+    }
+    std::size_t lastUse[2] = {0, 0};
+    for (std::size_t step = 0; step < job.sizes.size(); ++step)
+        lastUse[keyOf(step)] = step;
+    for (std::size_t step = 0; step < job.sizes.size(); ++step) {
+        const auto [width, height] = job.sizes[step];
+        const int key = keyOf(step);
+        SurfaceHandle& bake = bakes[key];
+        if (!bake) {
+            bake = DecodeFor(file, width, height, &job.warnings);
+            if (!bake) {
+                // Only the first bake's failure is told here; a later size is left to be read as it is drawn.
+                if (step == 0) {
+                    job.error = IMG_GetError();
+                    return;
+                }
+                continue;
+            }
+            noteBytes(*bake);
+        }
+        if (step == 0 && job.learnsOpacity) job.opaque = IsOpaque(*bake);
+        job.read = true;
+        // The file read whole at the first size is held by the picture, as its first use would hold it.
+        const bool heldWhole = job.readWhole && key == WHOLE;
+        if (heldWhole && step == 0 && bake->w == width && bake->h == height) continue;
+        SurfaceHandle pixels;
+        if (bake->w != width || bake->h != height)
+            pixels = ScaleImage(*bake, width, height, file.border, 0, BordersOf(file));
+        else if (lastUse[key] == step && !heldWhole)
+            pixels = std::move(bake);
+        else
+            pixels.reset(SDL_DuplicateSurface(bake.get()));
+        if (!pixels) continue;
+        if (SurfaceHandle laidOut = InTextureLayout(*pixels)) pixels = std::move(laidOut);
+        job.ready.emplace_back(job.sizes[step], std::move(pixels));
+        if (lastUse[key] == step && !heldWhole) bake.reset();
+    }
+    if (job.readWhole) job.whole = std::move(bakes[WHOLE]);
 }
 }  // namespace
 
@@ -221,6 +352,8 @@ SpriteTextures::SpriteTextures(SDL_Renderer& renderer, const BakedAssets& assets
     KeepLargeBuffersApart();
 }
 
+SpriteTextures::~SpriteTextures() = default;
+
 SpriteTextures::Picture* SpriteTextures::Load(std::string_view name) {
     if (auto found = pictures_.find(name); found != pictures_.end())
         return found->second.broken ? nullptr : &found->second;
@@ -236,21 +369,19 @@ SpriteTextures::Picture* SpriteTextures::Load(std::string_view name) {
     if (file->size.x * file->size.y > static_cast<float>(MOST_UNIFORM_PIXELS)) return &picture;
     SurfaceHandle source(IMG_Load(file->path.c_str()));
     if (!source) {
-        Broken(picture);
+        Broken(picture, IMG_GetError());
         return nullptr;
     }
     picture.opaque = IsOpaque(*source);
     picture.opacityKnown = true;
-    if (source->w * source->h <= MOST_UNIFORM_PIXELS)
-        if (SurfaceHandle laidOut = InTextureLayout(*source); laidOut || source->format->BytesPerPixel == 4)
-            picture.uniform = IsUniform(laidOut ? *laidOut : *source);
+    picture.uniform = LooksUniform(*source);
     picture.source = std::move(source);
     return &picture;
 }
 
-void SpriteTextures::Broken(Picture& picture) {
+void SpriteTextures::Broken(Picture& picture, std::string_view why) {
     // Kept without pixels, so that a broken file is not read again every frame.
-    engine::Log::Warning("cannot read {}: {}", picture.file->path.string(), IMG_GetError());
+    engine::Log::Warning("cannot read {}: {}", picture.file->path.string(), why);
     picture.broken = true;
     picture.source.reset();
 }
@@ -259,7 +390,7 @@ bool SpriteTextures::Decode(Picture& picture, int width, int height) {
     if (picture.source && Serves(*picture.source, *picture.file, width, height)) return true;
     picture.source = DecodeFor(*picture.file, width, height);
     if (!picture.source) {
-        Broken(picture);
+        Broken(picture, IMG_GetError());
         return false;
     }
     if (!picture.opacityKnown) picture.opaque = IsOpaque(*picture.source);
@@ -278,12 +409,146 @@ void SpriteTextures::Adopt(DecodedPicture decoded) {
     picture.scaledAhead = std::move(decoded.scaled);
 }
 
+void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowScale,
+                                 const std::function<void()>& meanwhile) {
+    if (decodingThreads_ <= 0) return;
+    // What each use would make, found as AtWindowScale and AtSize find it, without making anything.
+    std::vector<AheadJob> jobs;
+    std::map<std::string_view, std::size_t, std::less<>> jobOf;
+    std::map<std::pair<std::string_view, Size>, int> asks;
+    for (const PictureUse& use : uses) {
+        const ImageFile* file = assets_.Image(use.name);
+        if (!file) continue;
+        const auto found = pictures_.find(use.name);
+        const Picture* picture = found == pictures_.end() ? nullptr : &found->second;
+        // Pixels already held are made into textures as they are, and a broken picture is not read again.
+        if (picture && (picture->broken || picture->uniform || picture->source || picture->scaledAhead)) continue;
+        const Size base{Round(file->size.x * windowScale), Round(file->size.y * windowScale)};
+        bool needsBase = true;
+        std::optional<Size> exact;
+        if (!use.sliced &&
+            (std::abs(base.first - use.width) > SIZE_SLACK || std::abs(base.second - use.height) > SIZE_SLACK)) {
+            const Size size{use.width, use.height};
+            if (picture && picture->exact.contains(size)) {
+                needsBase = false;
+            } else if (!(use.width > file->size.x && use.height > file->size.y &&
+                         static_cast<long long>(use.width) * use.height > MOST_GROWN_PIXELS)) {
+                auto [count, added] = asks.try_emplace({use.name, size}, 0);
+                if (added && picture)
+                    if (const auto asked = picture->asked.find(size);
+                        asked != picture->asked.end() && asked->second.lastPaint + 1 >= paint_)
+                        count->second = asked->second.count;
+                if (++count->second == ASKS_BEFORE_MAKING) exact = size;
+            }
+        }
+        if (needsBase && picture && picture->base.texture && picture->baseScale == windowScale) needsBase = false;
+        if (!needsBase && !exact) continue;
+        auto [at, added] = jobOf.try_emplace(use.name, jobs.size());
+        if (added) {
+            AheadJob& job = jobs.emplace_back();
+            job.name = use.name;
+            job.file = file;
+            job.readWhole = !picture && file->size.x * file->size.y <= static_cast<float>(MOST_UNIFORM_PIXELS);
+            job.learnsOpacity = !job.readWhole && !(picture && picture->opacityKnown);
+        }
+        AheadJob& job = jobs[at->second];
+        if (needsBase) job.base = base;
+        if (exact) job.others.push_back(*exact);
+    }
+    if (jobs.empty()) return;
+    // The window-scale size is made first, as every use of a picture without one makes it before any other.
+    for (AheadJob& job : jobs) {
+        if (job.base) job.sizes.push_back(*job.base);
+        for (const Size& other : job.others)
+            job.sizes.push_back(other);
+    }
+    // What is decoded ahead is held until the painting makes its textures, all of it at once: past a bound, pictures
+    // are decoded one by one as they are drawn, as each lets go of its pixels before the next is read.
+    std::size_t held = 0;
+    std::erase_if(jobs, [&](const AheadJob& job) {
+        const std::size_t bytes = MostHeld(job);
+        if (held + bytes > MOST_AHEAD_BYTES) return true;
+        held += bytes;
+        return false;
+    });
+    if (jobs.empty()) return;
+    if (!pool_) {
+        PrepareDecoding();
+        pool_ = std::make_unique<DecodingPool>(decodingThreads_);
+    }
+    // The largest first, so that one long decoding does not start last.
+    std::vector<AheadJob*> order;
+    for (AheadJob& job : jobs)
+        order.push_back(&job);
+    std::stable_sort(order.begin(), order.end(), [](const AheadJob* a, const AheadJob* b) {
+        return a->file->size.x * a->file->size.y > b->file->size.x * b->file->size.y;
+    });
+    std::vector<std::function<void()>> runs;
+    for (AheadJob* job : order)
+        runs.emplace_back([job] { RunAhead(*job); });
+    pool_->RunAll(runs, meanwhile);
+    // Each picture is left as its first use would have left it, with the pixels of each size beside it.
+    for (AheadJob& job : jobs) {
+        for (const std::string& warning : job.warnings)
+            engine::Log::Warning(std::string_view(warning));
+        if (!job.read && job.error.empty()) continue;
+        const auto [at, created] = pictures_.try_emplace(job.name);
+        Picture& picture = at->second;
+        picture.file = job.file;
+        if (!job.read) {
+            Broken(picture, job.error);
+            continue;
+        }
+        if (job.readWhole) {
+            picture.uniform = job.uniform;
+            picture.source = std::move(job.whole);
+        }
+        if (job.readWhole || job.learnsOpacity) {
+            picture.opaque = job.opaque;
+            picture.opacityKnown = true;
+        }
+        if (job.mostDecodedBytes >= HAND_BACK_BYTES) handBack_ = true;
+        picture.ready = std::move(job.ready);
+        ahead_.emplace_back(std::move(job.name), created);
+    }
+}
+
+SurfaceHandle SpriteTextures::TakeReady(Picture& picture, Size size) {
+    const auto found = std::find_if(picture.ready.begin(), picture.ready.end(),
+                                    [&](const auto& ready) { return ready.first == size; });
+    if (found == picture.ready.end()) return nullptr;
+    SurfaceHandle pixels = std::move(found->second);
+    picture.ready.erase(found);
+    return pixels;
+}
+
+std::size_t SpriteTextures::heldAhead() const {
+    std::size_t held = 0;
+    for (const auto& [name, picture] : pictures_)
+        held += picture.ready.size();
+    return held;
+}
+
+void SpriteTextures::LetGoAhead() {
+    for (const auto& [name, created] : ahead_) {
+        const auto found = pictures_.find(name);
+        if (found == pictures_.end()) continue;
+        found->second.ready.clear();
+        // One that the painting did not draw after all, as when it ended before drawing, is as if never read; a
+        // broken one stays, told of once.
+        if (created && !found->second.broken && found->second.lastPaint != paint_) pictures_.erase(found);
+    }
+    ahead_.clear();
+}
+
 std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int width, int height) {
     // Room is made before the file is read and scaled, so that what those hold adds to less.
     Trim(static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL);
-    // A picture scaled ahead, while the window opened, is taken as it is when it has the size asked for.
+    // A picture scaled ahead, while the window opened or before this painting, is taken as it is when it has the size
+    // asked for.
     SurfaceHandle pixels = std::move(picture.scaledAhead);
     if (pixels && (pixels->w != width || pixels->h != height)) pixels.reset();
+    if (!pixels) pixels = TakeReady(picture, {width, height});
     std::size_t decodedBytes = 0;
     if (pixels) {
         if (picture.source) decodedBytes = static_cast<std::size_t>(picture.source->h) * picture.source->pitch;

@@ -8,9 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,10 +55,22 @@ void ScaleToWindow(const BakedAssets& assets, DecodedPicture& picture, float win
 /// Starts the PNG decoder, so that pictures can be decoded on several threads at once.
 void PrepareDecoding();
 
+class DecodingPool;
+
+/// A picture that a painting will draw: sliced, at the window's scale, or else covering `width` x `height` pixels.
+struct PictureUse {
+    std::string_view name;
+    bool sliced = false;
+    int width = 0, height = 0;
+};
+
 class SpriteTextures {
   public:
     /// Textures past `mostBytes` together are let go, least recently painted first.
     SpriteTextures(SDL_Renderer& renderer, const BakedAssets& assets, std::size_t mostBytes = MOST_TEXTURE_BYTES);
+    ~SpriteTextures();
+    SpriteTextures(const SpriteTextures&) = delete;
+    SpriteTextures& operator=(const SpriteTextures&) = delete;
 
     /// Room for what a screen shows at the phone's window size and for much of what the screens before it showed.
     static constexpr std::size_t MOST_TEXTURE_BYTES = std::size_t{16} << 20;
@@ -65,6 +80,21 @@ class SpriteTextures {
     std::optional<ScaledPicture> AtWindowScale(std::string_view name, float windowScale);
     /// Takes a picture decoded ahead, for its first texture to be made of; one already loaded is kept as it is.
     void Adopt(DecodedPicture decoded);
+    /// Before a painting draws: decodes side by side, and scales, what the painting's uses will make textures of and
+    /// nothing holds yet, so that the painting only makes the textures. The same pixels come of them as of pictures
+    /// decoded one by one as they are drawn. What the painting does not take is let go by LetGoAhead.
+    /// The painting's thread does `meanwhile` while the others decode, when there is anything to decode.
+    void DecodeAhead(std::span<const PictureUse> uses, float windowScale, const std::function<void()>& meanwhile = {});
+    /// Lets go of what was decoded ahead and not taken, and forgets a picture read ahead that the painting did not
+    /// draw; called at the end of each painting.
+    void LetGoAhead();
+    /// Threads that decode besides the painting's own; none decodes every picture as it is drawn.
+    void SetDecodingThreads(int threads) { decodingThreads_ = threads; }
+    static constexpr int DECODING_THREADS = 3;
+    /// The most bytes of pixels decoded ahead of one painting.
+    static constexpr std::size_t MOST_AHEAD_BYTES = std::size_t{4} << 20;
+    /// Pixels decoded ahead, one for each size, and not yet made into textures.
+    std::size_t heldAhead() const;
     /// The picture as it will cover `width` x `height` pixels: scaled to exactly that once it has been asked for
     /// at that size before, else the window-scale one for the renderer to stretch, as happens mid-tween.
     std::optional<ScaledPicture> AtSize(std::string_view name, float windowScale, int width, int height);
@@ -79,7 +109,10 @@ class SpriteTextures {
     /// Called after each painted frame, at `nowMs` on a steady clock: lets go of what has not been drawn for a while.
     void EndPaint(std::uint64_t nowMs);
     /// Drops every texture, as after the renderer lost them.
-    void Clear() { pictures_.clear(); }
+    void Clear() {
+        pictures_.clear();
+        ahead_.clear();
+    }
     std::size_t loadedCount() const { return pictures_.size(); }
     /// The bytes of every texture made and kept.
     std::size_t textureBytes() const;
@@ -107,6 +140,8 @@ class SpriteTextures {
         SurfaceHandle source;
         /// Scaled ahead of the first texture, which is made of it when its size is the one asked.
         SurfaceHandle scaledAhead;
+        /// Decoded and scaled ahead of this painting, each for the texture of its size, in the texture layout.
+        std::vector<std::pair<Size, SurfaceHandle>> ready;
         bool broken = false;
         bool opaque = false;
         /// Whether `opaque` has been read from a decoding yet.
@@ -127,8 +162,10 @@ class SpriteTextures {
     /// Holds decoded pixels that serve for a texture of `width` x `height`, reading the bake that does when those held
     /// do not; false, the picture marked broken, when it cannot be read.
     bool Decode(Picture& picture, int width, int height);
-    void Broken(Picture& picture);
+    void Broken(Picture& picture, std::string_view why);
     std::optional<Sized> Make(Picture& picture, int width, int height);
+    /// The pixels decoded ahead for a texture of this size, let go of by the picture.
+    SurfaceHandle TakeReady(Picture& picture, Size size);
     /// Lets go of the textures painted least recently, none of this paint's, until `room` more bytes fit the budget.
     void Trim(std::size_t room);
 
@@ -141,6 +178,11 @@ class SpriteTextures {
     /// Enough was freed in this paint to hand the allocator's free pages back at its end.
     bool handBack_ = false;
     std::uint64_t paint_ = 1;
+    int decodingThreads_ = DECODING_THREADS;
+    /// Started at the first painting with pictures to decode side by side.
+    std::unique_ptr<DecodingPool> pool_;
+    /// The pictures given what was decoded ahead of this painting, and whether that made them.
+    std::vector<std::pair<std::string, bool>> ahead_;
 };
 
 }  // namespace platform::desktop

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
 #include "temp_content.h"
 
 namespace platform::desktop {
@@ -37,6 +44,39 @@ TEST(PicturesAhead, LetsItsThreadsEndWhenNoWindowCame) {
     // window's scale for ever.
     { const PicturesAhead ahead(assets, {"sky", "dot"}); }
     SUCCEED();
+}
+
+TEST(DecodingPool, RunsEveryJobOnceSideBySideAndReturnsWhenAllHaveEnded) {
+    DecodingPool pool(3);
+    constexpr int JOBS = 40;
+    for (int batch = 0; batch < 3; ++batch) {
+        std::vector<std::atomic<int>> runs(JOBS);
+        std::atomic<int> ended = 0, waiting = 0;
+        std::mutex mutex;
+        std::set<std::thread::id> threads;
+        std::vector<std::function<void()>> jobs;
+        for (int i = 0; i < JOBS; ++i)
+            jobs.emplace_back([&, i] {
+                {
+                    const std::lock_guard lock(mutex);
+                    threads.insert(std::this_thread::get_id());
+                }
+                // The first jobs wait for one another: they can only end if they run at once.
+                if (i < 4) {
+                    ++waiting;
+                    while (waiting < 4)
+                        std::this_thread::yield();
+                }
+                ++runs[static_cast<std::size_t>(i)];
+                ++ended;
+            });
+        pool.RunAll(jobs);
+        EXPECT_EQ(ended, JOBS) << batch;
+        for (int i = 0; i < JOBS; ++i)
+            EXPECT_EQ(runs[static_cast<std::size_t>(i)], 1) << i;
+        EXPECT_EQ(threads.size(), 4u) << batch;
+    }
+    pool.RunAll({});
 }
 
 }  // namespace
