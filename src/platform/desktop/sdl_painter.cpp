@@ -284,6 +284,7 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
         // the textures, which count paintings, see none.
         if (areas.empty()) {
             lastPaintedPixels_ = 0;
+            lastPaintedAreas_.clear();
             return false;
         }
         long long changed = 0;
@@ -292,7 +293,12 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
         partial = changed * PERCENT <= pixels * MOST_PARTIAL_SHARE_PERCENT;
         lastPaintedPixels_ = changed;
     }
-    if (!partial) lastPaintedPixels_ = pixels;
+    if (!partial) {
+        lastPaintedPixels_ = pixels;
+        lastPaintedAreas_.assign(1, SDL_Rect{0, 0, mapping.pixelWidth(), mapping.pixelHeight()});
+    } else {
+        lastPaintedAreas_ = areas;
+    }
     PaintPass(list, shown, mapping, partial ? &areas : nullptr);
     sprites_.EndPaint(SDL_GetTicks64());
     texts_.EndPaint();

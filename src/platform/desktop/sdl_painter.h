@@ -33,6 +33,9 @@ class SdlPainter {
     void Reset();
     /// Pixels that the last painting painted again, all of the target's when it painted everything.
     long long lastPaintedPixels() const { return lastPaintedPixels_; }
+    /// The separate parts of the target that the last painting painted again: the whole target when it painted
+    /// everything, none when it painted nothing. No pixel outside them changed, so showing them shows it all.
+    const std::vector<SDL_Rect>& lastPaintedAreas() const { return lastPaintedAreas_; }
 
     const SpriteTextures& sprites() const { return sprites_; }
     /// Takes a picture decoded ahead of its first painting.
@@ -87,6 +90,7 @@ class SdlPainter {
     /// whole target, and no part at all leaves the command unpainted.
     std::vector<std::optional<SDL_Rect>> targets_;
     long long lastPaintedPixels_ = 0;
+    std::vector<SDL_Rect> lastPaintedAreas_;
 };
 
 }  // namespace platform::desktop
