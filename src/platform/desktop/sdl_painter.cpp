@@ -387,7 +387,11 @@ void SdlPainter::Clip(const engine::DrawCommand& command, const CanvasMapping& m
 void SdlPainter::Copy(const engine::DrawCommand& command, const CanvasMapping& mapping, SDL_Texture* texture,
                       const SDL_Rect* source, const SDL_FRect& target, double angle, const SDL_FPoint& pivot,
                       bool flip) {
+    // An upright copy beside a part paints nothing there, yet SDL would take it through the whole copy only to clip
+    // it away: a dim laid in tiles over the window is forty copies, of which a small change touches one or two.
+    const SDL_Rect reach = angle == 0 ? Reach(target, false) : SDL_Rect{};
     for (const auto& area : targets_) {
+        if (angle == 0 && area && !SDL_HasIntersection(&reach, &*area)) continue;
         Clip(command, mapping, area);
         if (angle == 0 && !flip)
             SDL_RenderCopyF(&renderer_, texture, source, &target);

@@ -25,6 +25,8 @@ struct PanelContent : testing::TempContent {
         Picture("backgrounds/cover.png", 64, 64, [](int, int) { return BLUE; });
         // Red in its left quarter, blue in the rest.
         Picture("backgrounds/banded.png", 128, 16, [](int x, int) { return x < 32 ? RED : BLUE; });
+        // One see-through colour, which is laid in tiles over what it covers.
+        SeeThroughPicture("ui/haze.png", 16, 16, [](int, int) { return 0x6040A0C0u; });
     }
 };
 
@@ -407,6 +409,19 @@ TEST_F(Offscreen, ThePartsSaidToBePaintedAgainHoldEveryPixelThatChanged) {
             EXPECT_EQ(areas.size(), 2u);
         }
     }
+    // A change under a haze over the whole window, across the edge between two of its tiles, is painted again
+    // alone, and ends as a whole painting would.
+    engine::DrawCommand haze;
+    haze.image = "haze";
+    haze.size = {1200, 2100};
+    const auto hazed = [&](engine::Color color) {
+        return engine::DrawList{still, Fill({0, 0}, {100, 100}, color), haze};
+    };
+    canvas.Paint(hazed(engine::WHITE));
+    canvas.Paint(hazed(engine::Color::Rgb(RED)));
+    EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
+    EXPECT_LT(canvas.painter().lastPaintedPixels(), 576LL * 1024 / 50);
+    EXPECT_TRUE(SamePixelsAsAWholePainting(hazed(engine::Color::Rgb(RED))));
 }
 
 /// The colour a canvas shows at a pixel, as 0xAARRGGBB with the alpha opaque.
