@@ -418,6 +418,7 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
     // The same list on the same target paints the same pixels: nothing is looked at again.
     if (keepsPixels_ && sameTarget && list == painted_->list) {
         lastPaintedPixels_ = 0;
+        lastPaintedAreas_.clear();
         return false;
     }
     DecodeAhead(list, mapping);
@@ -431,6 +432,7 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
         if (areas.empty()) {
             sprites_.LetGoAhead();
             lastPaintedPixels_ = 0;
+            lastPaintedAreas_.clear();
             return false;
         }
         long long changed = 0;
@@ -439,7 +441,12 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
         partial = changed * PERCENT <= pixels * MOST_PARTIAL_SHARE_PERCENT;
         lastPaintedPixels_ = changed;
     }
-    if (!partial) lastPaintedPixels_ = pixels;
+    if (!partial) {
+        lastPaintedPixels_ = pixels;
+        lastPaintedAreas_.assign(1, SDL_Rect{0, 0, mapping.pixelWidth(), mapping.pixelHeight()});
+    } else {
+        lastPaintedAreas_ = areas;
+    }
     ++paintings_;
     PaintPass(list, shown, mapping, partial ? &areas : nullptr);
     // A panel that this painting did not draw is let go: a window that has gone, or one that changes its size.
@@ -556,7 +563,11 @@ void SdlPainter::Clip(const engine::DrawCommand& command, const CanvasMapping& m
 void SdlPainter::Copy(const engine::DrawCommand& command, const CanvasMapping& mapping, SDL_Texture* texture,
                       const SDL_Rect* source, const SDL_FRect& target, double angle, const SDL_FPoint& pivot,
                       bool flip) {
+    // An upright copy beside a part paints nothing there, yet SDL would take it through the whole copy only to clip
+    // it away: a dim laid in tiles over the window is forty copies, of which a small change touches one or two.
+    const SDL_Rect reach = angle == 0 ? Reach(target, false) : SDL_Rect{};
     for (const auto& area : targets_) {
+        if (angle == 0 && area && !SDL_HasIntersection(&reach, &*area)) continue;
         Clip(command, mapping, area);
         if (angle == 0 && !flip)
             SDL_RenderCopyF(&renderer_, texture, source, &target);

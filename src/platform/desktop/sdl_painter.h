@@ -43,6 +43,9 @@ class SdlPainter {
     void Reset();
     /// Pixels that the last painting painted again, all of the target's when it painted everything.
     long long lastPaintedPixels() const { return lastPaintedPixels_; }
+    /// The separate parts of the target that the last painting painted again: the whole target when it painted
+    /// everything, none when it painted nothing. No pixel outside them changed, so showing them shows it all.
+    const std::vector<SDL_Rect>& lastPaintedAreas() const { return lastPaintedAreas_; }
 
     const SpriteTextures& sprites() const { return sprites_; }
     /// Takes a picture decoded ahead of its first painting.
@@ -156,6 +159,7 @@ class SdlPainter {
     std::uint64_t paintings_ = 0;
     /// The pictures that the painting under way draws, as DrawSprite asks for them.
     std::vector<PictureUse> uses_;
+    std::vector<SDL_Rect> lastPaintedAreas_;
 };
 
 }  // namespace platform::desktop

@@ -148,6 +148,13 @@ bool DesktopWindow::Present(const engine::Scene& scene) {
     needsPaint_ = false;
     // A change hidden under a picture that covers the window paints nothing, and nothing needs presenting.
     if (!painter_->Paint(scene.drawList(), mapping_)) return false;
+    if (!accelerated_) {
+        // The software renderer paints into the window's own surface, and presenting it would hand the window
+        // system all of its pixels; only the parts painted again are handed over, the rest shows them already.
+        SDL_RenderFlush(renderer_.get());
+        const std::vector<SDL_Rect>& areas = painter_->lastPaintedAreas();
+        if (SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size())) == 0) return true;
+    }
     SDL_RenderPresent(renderer_.get());
     return true;
 }

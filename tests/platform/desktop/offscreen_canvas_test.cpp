@@ -7,6 +7,9 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "temp_content.h"
 
@@ -24,6 +27,8 @@ struct PanelContent : testing::TempContent {
         Picture("backgrounds/cover.png", 64, 64, [](int, int) { return BLUE; });
         // Red in its left quarter, blue in the rest.
         Picture("backgrounds/banded.png", 128, 16, [](int x, int) { return x < 32 ? RED : BLUE; });
+        // One see-through colour, which is laid in tiles over what it covers.
+        SeeThroughPicture("ui/haze.png", 16, 16, [](int, int) { return 0x6040A0C0u; });
     }
 };
 
@@ -374,6 +379,88 @@ TEST_F(Offscreen, ACommandThatComesOrGoesAmongManyPaintsOnlyWhatChangedAroundIt)
         EXPECT_TRUE(SamePixelsAsAWholePainting(step.list));
     }
     EXPECT_EQ(At(288, 512), BLUE) << "the bar swapped on top";
+}
+
+TEST_F(Offscreen, ThePartsSaidToBePaintedAgainHoldEveryPixelThatChanged) {
+    // What the window hands the screen: outside these parts the screen keeps showing the painting before.
+    engine::DrawCommand cover;
+    cover.image = "cover";
+    cover.size = {1152, 2048};
+    engine::DrawCommand text;
+    text.kind = engine::DrawCommand::Kind::Text;
+    text.text = "HH";
+    text.centre = {0, 300};
+    text.size = {assets.TextWidth(engine::Font::Body, 60, text.text), 60};
+    text.color = engine::Color::Rgb(RED);
+    engine::DrawCommand longer = text;
+    longer.text = "HHHH";
+    engine::DrawCommand turned = Fill({-100, 100}, {300, 40}, engine::Color::Rgb(BLUE));
+    turned.rotation = 30;
+    engine::DrawCommand faded = Panel({40, 30}, {400, 200});
+    faded.color = engine::Color::Rgb(0xFFFFFF, 0.5f);
+    const engine::DrawCommand still = Panel({-200, -400}, {300, 300});
+    const std::vector<std::pair<const char*, engine::DrawList>> paintings{
+        {"first", {still, Panel({0, 0}, {400, 200}), Fill({200, 600}, {100, 100}, engine::WHITE), text}},
+        {"moved, faded, turned and grown", {still, faded, turned, longer}},
+        {"unchanged", {still, faded, turned, longer}},
+        {"far apart",
+         {still, faded, turned, longer, Fill({-500, 950}, {60, 60}, engine::WHITE),
+          Fill({500, -950}, {60, 60}, engine::WHITE)}},
+        {"most of the window", {Fill({0, 0}, {1100, 2000}, engine::Color::Rgb(GREEN)), text}},
+        {"covered", {cover}},
+        {"under the cover", {Panel({0, 0}, {400, 200}), cover}},
+        {"uncovered", {still, text}},
+    };
+    std::vector<std::uint32_t> before(576 * 1024, 0);
+    for (const auto& [name, list] : paintings) {
+        SCOPED_TRACE(name);
+        canvas.Paint(list);
+        const std::vector<SDL_Rect>& areas = canvas.painter().lastPaintedAreas();
+        long long pixels = 0;
+        for (const SDL_Rect& area : areas) {
+            EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.x + area.w <= 576 && area.y + area.h <= 1024);
+            pixels += static_cast<long long>(area.w) * area.h;
+        }
+        EXPECT_EQ(pixels, canvas.painter().lastPaintedPixels());
+        int outside = 0;
+        for (int y = 0; y < 1024; ++y)
+            for (int x = 0; x < 576; ++x) {
+                const std::uint32_t now = At(x, y);
+                const SDL_Point point{x, y};
+                if (now != before[y * 576 + x] && std::none_of(areas.begin(), areas.end(), [&](const SDL_Rect& a) {
+                        return SDL_PointInRect(&point, &a);
+                    }))
+                    ++outside;
+                before[y * 576 + x] = now;
+            }
+        EXPECT_EQ(outside, 0);
+        // The first painting hands over the whole target, one that changes nothing hands over nothing, and
+        // changes far apart are handed over each in its own part.
+        const std::string_view said = name;
+        if (said == "first" || said == "most of the window") {
+            ASSERT_EQ(areas.size(), 1u);
+            EXPECT_TRUE(areas[0].x == 0 && areas[0].y == 0 && areas[0].w == 576 && areas[0].h == 1024);
+        }
+        if (said == "unchanged" || said == "under the cover") {
+            EXPECT_TRUE(areas.empty());
+        }
+        if (said == "far apart") {
+            EXPECT_EQ(areas.size(), 2u);
+        }
+    }
+    // A change under a haze over the whole window, across the edge between two of its tiles, is painted again
+    // alone, and ends as a whole painting would.
+    engine::DrawCommand haze;
+    haze.image = "haze";
+    haze.size = {1200, 2100};
+    const auto hazed = [&](engine::Color color) {
+        return engine::DrawList{still, Fill({0, 0}, {100, 100}, color), haze};
+    };
+    canvas.Paint(hazed(engine::WHITE));
+    canvas.Paint(hazed(engine::Color::Rgb(RED)));
+    EXPECT_GT(canvas.painter().lastPaintedPixels(), 0);
+    EXPECT_LT(canvas.painter().lastPaintedPixels(), 576LL * 1024 / 50);
+    EXPECT_TRUE(SamePixelsAsAWholePainting(hazed(engine::Color::Rgb(RED))));
 }
 
 /// The colour a canvas shows at a pixel, as 0xAARRGGBB with the alpha opaque.
