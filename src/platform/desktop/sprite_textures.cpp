@@ -76,15 +76,49 @@ void HandBackFreedPages() {
 #endif
 }
 
-/// The pixels in the layout that software blits copy and blend fastest, as a window's and the painter's targets
-/// hold theirs; nothing when they are in it already, or when they have a palette or a colour key, which the
-/// renderer turns into a texture itself.
-SurfaceHandle InTextureLayout(SDL_Surface& surface) {
+/// The layout that software blits copy and blend fastest, as a window's and the painter's targets hold theirs, for the
+/// pixels to be laid out in; nothing when they are in it already, or when they have a palette or a colour key, which
+/// the renderer turns into a texture itself.
+std::optional<Uint32> TextureLayoutFor(SDL_Surface& surface) {
     const Uint32 format = surface.format->format;
-    if (SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(&surface)) return nullptr;
+    if (SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(&surface)) return std::nullopt;
     const Uint32 wanted = SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
-    if (format == wanted) return nullptr;
-    return SurfaceHandle(SDL_ConvertSurfaceFormat(&surface, wanted, 0));
+    if (format == wanted) return std::nullopt;
+    return wanted;
+}
+
+/// The pixels in the texture layout; nothing when they need not or cannot be laid out in it.
+SurfaceHandle InTextureLayout(SDL_Surface& surface) {
+    const std::optional<Uint32> wanted = TextureLayoutFor(surface);
+    return wanted ? SurfaceHandle(SDL_ConvertSurfaceFormat(&surface, *wanted, 0)) : nullptr;
+}
+
+// Pixels are laid out into a texture through a buffer of about this many bytes.
+constexpr std::size_t LAYOUT_BAND_BYTES = std::size_t{64} << 10;
+
+/// A texture in `layout` of the pixels, laid out a band of rows at a time, so that pixels in another layout are not
+/// held a second time, whole, beside the texture they are made into: a picture read in RGB bytes takes a third more
+/// in the texture's layout. The same pixels as those of a texture made of the pixels converted whole.
+TextureHandle MadeInLayout(SDL_Renderer& renderer, SDL_Surface& pixels, Uint32 layout) {
+    TextureHandle texture(SDL_CreateTexture(&renderer, layout, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
+    if (!texture) return nullptr;
+    constexpr int BYTES = 4;
+    const int pitch = pixels.w * BYTES;
+    const int bandRows = std::clamp(static_cast<int>(LAYOUT_BAND_BYTES / static_cast<std::size_t>(pitch)), 1, pixels.h);
+    std::vector<Uint8> band(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(bandRows));
+    if (SDL_MUSTLOCK(&pixels) && SDL_LockSurface(&pixels) != 0) return nullptr;
+    bool laidOut = true;
+    for (int top = 0; laidOut && top < pixels.h; top += bandRows) {
+        const int rows = std::min(bandRows, pixels.h - top);
+        const SDL_Rect rect{0, top, pixels.w, rows};
+        laidOut = SDL_ConvertPixels(
+                      pixels.w, rows, pixels.format->format,
+                      static_cast<const Uint8*>(pixels.pixels) + static_cast<std::ptrdiff_t>(top) * pixels.pitch,
+                      pixels.pitch, layout, band.data(), pitch) == 0 &&
+                  SDL_UpdateTexture(texture.get(), &rect, band.data(), pitch) == 0;
+    }
+    if (SDL_MUSTLOCK(&pixels)) SDL_UnlockSurface(&pixels);
+    return laidOut ? std::move(texture) : nullptr;
 }
 
 /// The largest rectangle of opaque pixels that holds the middle pixel and spans a band of whole rows' opaque runs,
@@ -513,6 +547,20 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
     }
 }
 
+bool SpriteTextures::ReadsLarge(const Picture& picture, int width, int height) const {
+    const Size size{width, height};
+    if (picture.scaledAhead && picture.scaledAhead->w == width && picture.scaledAhead->h == height) return false;
+    if (std::any_of(picture.ready.begin(), picture.ready.end(), [&](const auto& ready) { return ready.first == size; }))
+        return false;
+    const ImageFile& file = *picture.file;
+    if (picture.source && Serves(*picture.source, file, width, height)) return false;
+    const std::size_t pixels =
+        file.HalfServes(width, height)
+            ? static_cast<std::size_t>(file.HalfWidth()) * static_cast<std::size_t>(file.HalfHeight())
+            : static_cast<std::size_t>(file.size.x) * static_cast<std::size_t>(file.size.y);
+    return pixels * BYTES_PER_PIXEL >= HAND_BACK_BYTES;
+}
+
 SurfaceHandle SpriteTextures::TakeReady(Picture& picture, Size size) {
     const auto found = std::find_if(picture.ready.begin(), picture.ready.end(),
                                     [&](const auto& ready) { return ready.first == size; });
@@ -544,6 +592,9 @@ void SpriteTextures::LetGoAhead() {
 std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int width, int height) {
     // Room is made before the file is read and scaled, so that what those hold adds to less.
     Trim(static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL);
+    // Before a large picture is read, the pages that the allocator keeps from what was freed go back to the system,
+    // so that they do not come on top of the picture's own: reading one is the most the process holds at once.
+    if (ReadsLarge(picture, width, height)) HandBackFreedPages();
     // A picture scaled ahead, while the window opened or before this painting, is taken as it is when it has the size
     // asked for.
     SurfaceHandle pixels = std::move(picture.scaledAhead);
@@ -571,9 +622,17 @@ std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int 
         // A scaled picture lets go of the decoded one before its texture is made, so that the two never add up.
         pixels = std::move(scaled);
     }
-    if (SurfaceHandle laidOut = InTextureLayout(*pixels)) pixels = std::move(laidOut);
-    TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, pixels.get()));
-    const SDL_Rect core = picture.opaque || !texture ? SDL_Rect{} : OpaqueCore(*pixels);
+    TextureHandle texture;
+    SDL_Rect core{};
+    if (const std::optional<Uint32> layout = TextureLayoutFor(*pixels); layout && picture.opaque) {
+        // No opaque core is looked for in an opaque picture, so its pixels need not be laid out whole.
+        texture = MadeInLayout(renderer_, *pixels, *layout);
+    } else {
+        if (layout)
+            if (SurfaceHandle laidOut = InTextureLayout(*pixels)) pixels = std::move(laidOut);
+        texture.reset(SDL_CreateTextureFromSurface(&renderer_, pixels.get()));
+        if (texture && !picture.opaque) core = OpaqueCore(*pixels);
+    }
     pixels.reset();
     if (decodedBytes >= HAND_BACK_BYTES) handBack_ = true;
     if (!texture) {

@@ -164,6 +164,8 @@ class SpriteTextures {
     bool Decode(Picture& picture, int width, int height);
     void Broken(Picture& picture, std::string_view why);
     std::optional<Sized> Make(Picture& picture, int width, int height);
+    /// Whether making a texture of `width` x `height` reads a bake of the picture that is large to hold decoded.
+    bool ReadsLarge(const Picture& picture, int width, int height) const;
     /// The pixels decoded ahead for a texture of this size, let go of by the picture.
     SurfaceHandle TakeReady(Picture& picture, Size size);
     /// Lets go of the textures painted least recently, none of this paint's, until `room` more bytes fit the budget.
