@@ -234,6 +234,22 @@ bool Serves(const SDL_Surface& decoded, const ImageFile& file, int width, int he
            (width <= decoded.w && height <= decoded.h);
 }
 
+/// Whether covering `width` x `height` pixels grows the picture past its own pixels to more than MOST_GROWN_PIXELS,
+/// which is left to the renderer to stretch.
+bool GrownFar(const ImageFile& file, int width, int height) {
+    return width > file.size.x && height > file.size.y && static_cast<long long>(width) * height > MOST_GROWN_PIXELS;
+}
+
+/// The bytes of the bake that a texture of `width` x `height` pixels is read from, at four bytes a pixel.
+std::size_t BakeBytes(const ImageFile& file, int width, int height) {
+    constexpr std::size_t BYTES = 4;
+    const std::size_t pixels =
+        file.HalfServes(width, height)
+            ? static_cast<std::size_t>(file.HalfWidth()) * static_cast<std::size_t>(file.HalfHeight())
+            : static_cast<std::size_t>(file.size.x) * static_cast<std::size_t>(file.size.y);
+    return pixels * BYTES;
+}
+
 /// The size of the picture that the nine-slice borders are measured in, whichever bake is scaled.
 SDL_Point BordersOf(const ImageFile& file) {
     return {static_cast<int>(file.size.x), static_cast<int>(file.size.y)};
@@ -450,6 +466,7 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
     std::vector<AheadJob> jobs;
     std::map<std::string_view, std::size_t, std::less<>> jobOf;
     std::map<std::pair<std::string_view, Size>, int> asks;
+    bool readsLarge = false;
     for (const PictureUse& use : uses) {
         const ImageFile* file = assets_.Image(use.name);
         if (!file) continue;
@@ -457,6 +474,9 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
         const Picture* picture = found == pictures_.end() ? nullptr : &found->second;
         // Pixels already held are made into textures as they are, and a broken picture is not read again.
         if (picture && (picture->broken || picture->uniform || picture->source || picture->scaledAhead)) continue;
+        // A picture that the renderer stretches far past its own pixels, as a backdrop, takes copies of the window's
+        // size as it is drawn: one newly shown is as much at once as a large picture's reading.
+        if (GrownFar(*file, use.width, use.height) && !(picture && picture->lastPaint + 1 >= paint_)) readsLarge = true;
         const Size base{Round(file->size.x * windowScale), Round(file->size.y * windowScale)};
         bool needsBase = true;
         std::optional<Size> exact;
@@ -465,8 +485,7 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
             const Size size{use.width, use.height};
             if (picture && picture->exact.contains(size)) {
                 needsBase = false;
-            } else if (!(use.width > file->size.x && use.height > file->size.y &&
-                         static_cast<long long>(use.width) * use.height > MOST_GROWN_PIXELS)) {
+            } else if (!GrownFar(*file, use.width, use.height)) {
                 auto [count, added] = asks.try_emplace({use.name, size}, 0);
                 if (added && picture)
                     if (const auto asked = picture->asked.find(size);
@@ -477,6 +496,9 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
         }
         if (needsBase && picture && picture->base.texture && picture->baseScale == windowScale) needsBase = false;
         if (!needsBase && !exact) continue;
+        if ((needsBase && BakeBytes(*file, base.first, base.second) >= HAND_BACK_BYTES) ||
+            (exact && BakeBytes(*file, exact->first, exact->second) >= HAND_BACK_BYTES))
+            readsLarge = true;
         auto [at, added] = jobOf.try_emplace(use.name, jobs.size());
         if (added) {
             AheadJob& job = jobs.emplace_back();
@@ -489,6 +511,9 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
         if (needsBase) job.base = base;
         if (exact) job.others.push_back(*exact);
     }
+    // A picture too large to be decoded ahead is read as it is drawn: the heap's free pages go back to the system
+    // before the painting draws, so that they do not come on top of what such a painting holds at once.
+    if (readsLarge) HandBackBeforeLargeRead();
     if (jobs.empty()) return;
     // The window-scale size is made first, as every use of a picture without one makes it before any other.
     for (AheadJob& job : jobs) {
@@ -552,13 +577,14 @@ bool SpriteTextures::ReadsLarge(const Picture& picture, int width, int height) c
     if (picture.scaledAhead && picture.scaledAhead->w == width && picture.scaledAhead->h == height) return false;
     if (std::any_of(picture.ready.begin(), picture.ready.end(), [&](const auto& ready) { return ready.first == size; }))
         return false;
-    const ImageFile& file = *picture.file;
-    if (picture.source && Serves(*picture.source, file, width, height)) return false;
-    const std::size_t pixels =
-        file.HalfServes(width, height)
-            ? static_cast<std::size_t>(file.HalfWidth()) * static_cast<std::size_t>(file.HalfHeight())
-            : static_cast<std::size_t>(file.size.x) * static_cast<std::size_t>(file.size.y);
-    return pixels * BYTES_PER_PIXEL >= HAND_BACK_BYTES;
+    if (picture.source && Serves(*picture.source, *picture.file, width, height)) return false;
+    return BakeBytes(*picture.file, width, height) >= HAND_BACK_BYTES;
+}
+
+void SpriteTextures::HandBackBeforeLargeRead() {
+    if (handedBack_ == paint_) return;
+    HandBackFreedPages();
+    handedBack_ = paint_;
 }
 
 SurfaceHandle SpriteTextures::TakeReady(Picture& picture, Size size) {
@@ -593,8 +619,9 @@ std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int 
     // Room is made before the file is read and scaled, so that what those hold adds to less.
     Trim(static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL);
     // Before a large picture is read, the pages that the allocator keeps from what was freed go back to the system,
-    // so that they do not come on top of the picture's own: reading one is the most the process holds at once.
-    if (ReadsLarge(picture, width, height)) HandBackFreedPages();
+    // so that they do not come on top of the picture's own: reading one is the most the process holds at once. A
+    // painting that DecodeAhead saw coming has handed them back before it drew anything.
+    if (ReadsLarge(picture, width, height)) HandBackBeforeLargeRead();
     // A picture scaled ahead, while the window opened or before this painting, is taken as it is when it has the size
     // asked for.
     SurfaceHandle pixels = std::move(picture.scaledAhead);
@@ -634,7 +661,8 @@ std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int 
         if (texture && !picture.opaque) core = OpaqueCore(*pixels);
     }
     pixels.reset();
-    if (decodedBytes >= HAND_BACK_BYTES) handBack_ = true;
+    // Pixels read after the free pages were handed back were mapped apart, and went back with their freeing.
+    if (decodedBytes >= HAND_BACK_BYTES && handedBack_ != paint_) handBack_ = true;
     if (!texture) {
         engine::Log::Warning("cannot make a texture of {}: {}", picture.file->path.string(), SDL_GetError());
         return std::nullopt;
@@ -676,9 +704,7 @@ std::optional<ScaledPicture> SpriteTextures::AtSize(std::string_view name, float
     }
     auto base = AtWindowScale(name, windowScale);
     if (!base) return base;
-    if (width > picture->file->size.x && height > picture->file->size.y &&
-        static_cast<long long>(width) * height > MOST_GROWN_PIXELS)
-        return base;
+    if (GrownFar(*picture->file, width, height)) return base;
     Asked& asked = picture->asked[size];
     asked.count = asked.lastPaint + 1 >= paint_ ? asked.count + 1 : 1;
     asked.lastPaint = paint_;
