@@ -76,15 +76,49 @@ void HandBackFreedPages() {
 #endif
 }
 
-/// The pixels in the layout that software blits copy and blend fastest, as a window's and the painter's targets
-/// hold theirs; nothing when they are in it already, or when they have a palette or a colour key, which the
-/// renderer turns into a texture itself.
-SurfaceHandle InTextureLayout(SDL_Surface& surface) {
+/// The layout that software blits copy and blend fastest, as a window's and the painter's targets hold theirs, for the
+/// pixels to be laid out in; nothing when they are in it already, or when they have a palette or a colour key, which
+/// the renderer turns into a texture itself.
+std::optional<Uint32> TextureLayoutFor(SDL_Surface& surface) {
     const Uint32 format = surface.format->format;
-    if (SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(&surface)) return nullptr;
+    if (SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(&surface)) return std::nullopt;
     const Uint32 wanted = SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
-    if (format == wanted) return nullptr;
-    return SurfaceHandle(SDL_ConvertSurfaceFormat(&surface, wanted, 0));
+    if (format == wanted) return std::nullopt;
+    return wanted;
+}
+
+/// The pixels in the texture layout; nothing when they need not or cannot be laid out in it.
+SurfaceHandle InTextureLayout(SDL_Surface& surface) {
+    const std::optional<Uint32> wanted = TextureLayoutFor(surface);
+    return wanted ? SurfaceHandle(SDL_ConvertSurfaceFormat(&surface, *wanted, 0)) : nullptr;
+}
+
+// Pixels are laid out into a texture through a buffer of about this many bytes.
+constexpr std::size_t LAYOUT_BAND_BYTES = std::size_t{64} << 10;
+
+/// A texture in `layout` of the pixels, laid out a band of rows at a time, so that pixels in another layout are not
+/// held a second time, whole, beside the texture they are made into: a picture read in RGB bytes takes a third more
+/// in the texture's layout. The same pixels as those of a texture made of the pixels converted whole.
+TextureHandle MadeInLayout(SDL_Renderer& renderer, SDL_Surface& pixels, Uint32 layout) {
+    TextureHandle texture(SDL_CreateTexture(&renderer, layout, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
+    if (!texture) return nullptr;
+    constexpr int BYTES = 4;
+    const int pitch = pixels.w * BYTES;
+    const int bandRows = std::clamp(static_cast<int>(LAYOUT_BAND_BYTES / static_cast<std::size_t>(pitch)), 1, pixels.h);
+    std::vector<Uint8> band(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(bandRows));
+    if (SDL_MUSTLOCK(&pixels) && SDL_LockSurface(&pixels) != 0) return nullptr;
+    bool laidOut = true;
+    for (int top = 0; laidOut && top < pixels.h; top += bandRows) {
+        const int rows = std::min(bandRows, pixels.h - top);
+        const SDL_Rect rect{0, top, pixels.w, rows};
+        laidOut = SDL_ConvertPixels(
+                      pixels.w, rows, pixels.format->format,
+                      static_cast<const Uint8*>(pixels.pixels) + static_cast<std::ptrdiff_t>(top) * pixels.pitch,
+                      pixels.pitch, layout, band.data(), pitch) == 0 &&
+                  SDL_UpdateTexture(texture.get(), &rect, band.data(), pitch) == 0;
+    }
+    if (SDL_MUSTLOCK(&pixels)) SDL_UnlockSurface(&pixels);
+    return laidOut ? std::move(texture) : nullptr;
 }
 
 /// The largest rectangle of opaque pixels that holds the middle pixel and spans a band of whole rows' opaque runs,
@@ -198,6 +232,22 @@ bool LooksUniform(SDL_Surface& source) {
 bool Serves(const SDL_Surface& decoded, const ImageFile& file, int width, int height) {
     return (decoded.w >= static_cast<int>(file.size.x) && decoded.h >= static_cast<int>(file.size.y)) ||
            (width <= decoded.w && height <= decoded.h);
+}
+
+/// Whether covering `width` x `height` pixels grows the picture past its own pixels to more than MOST_GROWN_PIXELS,
+/// which is left to the renderer to stretch.
+bool GrownFar(const ImageFile& file, int width, int height) {
+    return width > file.size.x && height > file.size.y && static_cast<long long>(width) * height > MOST_GROWN_PIXELS;
+}
+
+/// The bytes of the bake that a texture of `width` x `height` pixels is read from, at four bytes a pixel.
+std::size_t BakeBytes(const ImageFile& file, int width, int height) {
+    constexpr std::size_t BYTES = 4;
+    const std::size_t pixels =
+        file.HalfServes(width, height)
+            ? static_cast<std::size_t>(file.HalfWidth()) * static_cast<std::size_t>(file.HalfHeight())
+            : static_cast<std::size_t>(file.size.x) * static_cast<std::size_t>(file.size.y);
+    return pixels * BYTES;
 }
 
 /// The size of the picture that the nine-slice borders are measured in, whichever bake is scaled.
@@ -416,6 +466,7 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
     std::vector<AheadJob> jobs;
     std::map<std::string_view, std::size_t, std::less<>> jobOf;
     std::map<std::pair<std::string_view, Size>, int> asks;
+    bool readsLarge = false;
     for (const PictureUse& use : uses) {
         const ImageFile* file = assets_.Image(use.name);
         if (!file) continue;
@@ -423,6 +474,9 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
         const Picture* picture = found == pictures_.end() ? nullptr : &found->second;
         // Pixels already held are made into textures as they are, and a broken picture is not read again.
         if (picture && (picture->broken || picture->uniform || picture->source || picture->scaledAhead)) continue;
+        // A picture that the renderer stretches far past its own pixels, as a backdrop, takes copies of the window's
+        // size as it is drawn: one newly shown is as much at once as a large picture's reading.
+        if (GrownFar(*file, use.width, use.height) && !(picture && picture->lastPaint + 1 >= paint_)) readsLarge = true;
         const Size base{Round(file->size.x * windowScale), Round(file->size.y * windowScale)};
         bool needsBase = true;
         std::optional<Size> exact;
@@ -431,8 +485,7 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
             const Size size{use.width, use.height};
             if (picture && picture->exact.contains(size)) {
                 needsBase = false;
-            } else if (!(use.width > file->size.x && use.height > file->size.y &&
-                         static_cast<long long>(use.width) * use.height > MOST_GROWN_PIXELS)) {
+            } else if (!GrownFar(*file, use.width, use.height)) {
                 auto [count, added] = asks.try_emplace({use.name, size}, 0);
                 if (added && picture)
                     if (const auto asked = picture->asked.find(size);
@@ -443,6 +496,9 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
         }
         if (needsBase && picture && picture->base.texture && picture->baseScale == windowScale) needsBase = false;
         if (!needsBase && !exact) continue;
+        if ((needsBase && BakeBytes(*file, base.first, base.second) >= HAND_BACK_BYTES) ||
+            (exact && BakeBytes(*file, exact->first, exact->second) >= HAND_BACK_BYTES))
+            readsLarge = true;
         auto [at, added] = jobOf.try_emplace(use.name, jobs.size());
         if (added) {
             AheadJob& job = jobs.emplace_back();
@@ -455,6 +511,9 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
         if (needsBase) job.base = base;
         if (exact) job.others.push_back(*exact);
     }
+    // A picture too large to be decoded ahead is read as it is drawn: the heap's free pages go back to the system
+    // before the painting draws, so that they do not come on top of what such a painting holds at once.
+    if (readsLarge) HandBackBeforeLargeRead();
     if (jobs.empty()) return;
     // The window-scale size is made first, as every use of a picture without one makes it before any other.
     for (AheadJob& job : jobs) {
@@ -513,6 +572,21 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
     }
 }
 
+bool SpriteTextures::ReadsLarge(const Picture& picture, int width, int height) const {
+    const Size size{width, height};
+    if (picture.scaledAhead && picture.scaledAhead->w == width && picture.scaledAhead->h == height) return false;
+    if (std::any_of(picture.ready.begin(), picture.ready.end(), [&](const auto& ready) { return ready.first == size; }))
+        return false;
+    if (picture.source && Serves(*picture.source, *picture.file, width, height)) return false;
+    return BakeBytes(*picture.file, width, height) >= HAND_BACK_BYTES;
+}
+
+void SpriteTextures::HandBackBeforeLargeRead() {
+    if (handedBack_ == paint_) return;
+    HandBackFreedPages();
+    handedBack_ = paint_;
+}
+
 SurfaceHandle SpriteTextures::TakeReady(Picture& picture, Size size) {
     const auto found = std::find_if(picture.ready.begin(), picture.ready.end(),
                                     [&](const auto& ready) { return ready.first == size; });
@@ -544,6 +618,10 @@ void SpriteTextures::LetGoAhead() {
 std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int width, int height) {
     // Room is made before the file is read and scaled, so that what those hold adds to less.
     Trim(static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL);
+    // Before a large picture is read, the pages that the allocator keeps from what was freed go back to the system,
+    // so that they do not come on top of the picture's own: reading one is the most the process holds at once. A
+    // painting that DecodeAhead saw coming has handed them back before it drew anything.
+    if (ReadsLarge(picture, width, height)) HandBackBeforeLargeRead();
     // A picture scaled ahead, while the window opened or before this painting, is taken as it is when it has the size
     // asked for.
     SurfaceHandle pixels = std::move(picture.scaledAhead);
@@ -571,11 +649,20 @@ std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int 
         // A scaled picture lets go of the decoded one before its texture is made, so that the two never add up.
         pixels = std::move(scaled);
     }
-    if (SurfaceHandle laidOut = InTextureLayout(*pixels)) pixels = std::move(laidOut);
-    TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, pixels.get()));
-    const SDL_Rect core = picture.opaque || !texture ? SDL_Rect{} : OpaqueCore(*pixels);
+    TextureHandle texture;
+    SDL_Rect core{};
+    if (const std::optional<Uint32> layout = TextureLayoutFor(*pixels); layout && picture.opaque) {
+        // No opaque core is looked for in an opaque picture, so its pixels need not be laid out whole.
+        texture = MadeInLayout(renderer_, *pixels, *layout);
+    } else {
+        if (layout)
+            if (SurfaceHandle laidOut = InTextureLayout(*pixels)) pixels = std::move(laidOut);
+        texture.reset(SDL_CreateTextureFromSurface(&renderer_, pixels.get()));
+        if (texture && !picture.opaque) core = OpaqueCore(*pixels);
+    }
     pixels.reset();
-    if (decodedBytes >= HAND_BACK_BYTES) handBack_ = true;
+    // Pixels read after the free pages were handed back were mapped apart, and went back with their freeing.
+    if (decodedBytes >= HAND_BACK_BYTES && handedBack_ != paint_) handBack_ = true;
     if (!texture) {
         engine::Log::Warning("cannot make a texture of {}: {}", picture.file->path.string(), SDL_GetError());
         return std::nullopt;
@@ -617,9 +704,7 @@ std::optional<ScaledPicture> SpriteTextures::AtSize(std::string_view name, float
     }
     auto base = AtWindowScale(name, windowScale);
     if (!base) return base;
-    if (width > picture->file->size.x && height > picture->file->size.y &&
-        static_cast<long long>(width) * height > MOST_GROWN_PIXELS)
-        return base;
+    if (GrownFar(*picture->file, width, height)) return base;
     Asked& asked = picture->asked[size];
     asked.count = asked.lastPaint + 1 >= paint_ ? asked.count + 1 : 1;
     asked.lastPaint = paint_;

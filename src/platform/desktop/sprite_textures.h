@@ -164,6 +164,10 @@ class SpriteTextures {
     bool Decode(Picture& picture, int width, int height);
     void Broken(Picture& picture, std::string_view why);
     std::optional<Sized> Make(Picture& picture, int width, int height);
+    /// Whether making a texture of `width` x `height` reads a bake of the picture that is large to hold decoded.
+    bool ReadsLarge(const Picture& picture, int width, int height) const;
+    /// Hands the allocator's free pages back to the system, once in a painting.
+    void HandBackBeforeLargeRead();
     /// The pixels decoded ahead for a texture of this size, let go of by the picture.
     SurfaceHandle TakeReady(Picture& picture, Size size);
     /// Lets go of the textures painted least recently, none of this paint's, until `room` more bytes fit the budget.
@@ -177,6 +181,8 @@ class SpriteTextures {
     std::size_t sharedBytes_ = 0;
     /// Enough was freed in this paint to hand the allocator's free pages back at its end.
     bool handBack_ = false;
+    /// The paint that handed the free pages back before a large picture was read.
+    std::uint64_t handedBack_ = 0;
     std::uint64_t paint_ = 1;
     int decodingThreads_ = DECODING_THREADS;
     /// Started at the first painting with pictures to decode side by side.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "temp_content.h"
@@ -288,6 +291,55 @@ TEST(BakedHalves, PicturesReadAheadTakeTheHalfForAHalfWindowAndTheWholeForALarge
     // The missing half, or one of the wrong size, leaves the whole one.
     EXPECT_EQ(DecodePicture(assets, "lone").source->w, 80);
     EXPECT_EQ(DecodePicture(assets, "stale").source->w, 80);
+}
+
+/// Pictures of a few bands of rows each, in every layout a file is read in, with every pixel its own colour so that a
+/// row out of place shows.
+struct Layouts : testing::TempContent {
+    static constexpr int WIDTH = 200, HEIGHT = 300;
+    static std::uint32_t Paint(int x, int y) {
+        return static_cast<std::uint32_t>((x * 7 + y) & 0xFF) << 16 | static_cast<std::uint32_t>(y & 0xFF) << 8 |
+               static_cast<std::uint32_t>((x + y * 3) & 0xFF);
+    }
+    Layouts() {
+        // Opaque in RGB bytes, as a background without alpha is baked, and opaque and see-through with alpha.
+        SurfaceHandle rgb{SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 24, SDL_PIXELFORMAT_RGB24)};
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x) {
+                auto* pixel = static_cast<Uint8*>(rgb->pixels) + y * rgb->pitch + x * 3;
+                const std::uint32_t colour = Paint(x, y);
+                pixel[0] = static_cast<Uint8>(colour >> 16);
+                pixel[1] = static_cast<Uint8>(colour >> 8);
+                pixel[2] = static_cast<Uint8>(colour);
+            }
+        std::filesystem::create_directories(root() / "art" / "backgrounds");
+        EXPECT_EQ(IMG_SavePNG(rgb.get(), (root() / "art" / "backgrounds" / "plain.png").c_str()), 0) << IMG_GetError();
+        Picture("backgrounds/full.png", WIDTH, HEIGHT, Paint);
+        SeeThroughPicture("backgrounds/veiled.png", WIDTH, HEIGHT,
+                          [](int x, int y) { return (x < 8 ? 0x80000000u : 0xFF000000u) | Paint(x, y); });
+    }
+};
+
+TEST(TextureLayouts, ATextureHoldsThePixelsOfItsFileWhateverLayoutTheFileIsReadIn) {
+    const Layouts content;
+    const BakedAssets assets{content.root()};
+    const SurfaceHandle target{
+        SDL_CreateRGBSurfaceWithFormat(0, Layouts::WIDTH, Layouts::HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const RendererHandle renderer{SDL_CreateSoftwareRenderer(target.get())};
+    SpriteTextures textures{*renderer, assets};
+    for (const char* name : {"plain", "full", "veiled"}) {
+        SCOPED_TRACE(name);
+        const std::string file = (content.root() / "art" / "backgrounds" / name).string() + ".png";
+        const SurfaceHandle read{IMG_Load(file.c_str())};
+        ASSERT_TRUE(read);
+        const TextureHandle whole{SDL_CreateTextureFromSurface(renderer.get(), read.get())};
+        const auto expected = Pixels(*renderer, *target, {whole.get(), Layouts::WIDTH, Layouts::HEIGHT});
+        EXPECT_EQ(expected[static_cast<std::size_t>(Layouts::WIDTH * 250 + 120)], Layouts::Paint(120, 250));
+        const auto made = textures.AtWindowScale(name, 1);
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->opaque, std::string_view(name) != "veiled");
+        EXPECT_EQ(Pixels(*renderer, *target, *made), expected);
+    }
 }
 
 }  // namespace
