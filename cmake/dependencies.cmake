@@ -12,6 +12,8 @@ find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# The bake rewrites its pictures with libpng itself.
+pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 if(THISTLEDOWN_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -259,10 +259,11 @@ SDL_Rect SdlPainter::Bounds(const engine::DrawCommand& command, const CanvasMapp
     return Reach({centre.x - reach, centre.y - reach, 2 * reach, 2 * reach}, false);
 }
 
-void SdlPainter::DecodeAhead(const engine::DrawList& list, const CanvasMapping& mapping) {
+void SdlPainter::DecodeAhead(const engine::DrawList& list, const CanvasMapping& mapping, std::size_t from) {
     uses_.clear();
     // The sprites that PaintPass hands DrawSprite and that it then asks a texture for, hidden ones included.
-    for (const engine::DrawCommand& command : list) {
+    for (std::size_t i = from; i < list.size(); ++i) {
+        const engine::DrawCommand& command = list[i];
         if (command.kind != engine::DrawCommand::Kind::Sprite || command.color.a <= 0) continue;
         const SDL_FRect target = Target(command, mapping);
         if ((target.w < 1 && target.h < 1) || !MayShow(target, mapping, command.rotation)) continue;
@@ -270,6 +271,10 @@ void SdlPainter::DecodeAhead(const engine::DrawList& list, const CanvasMapping& 
         if (!file) continue;
         uses_.push_back({command.image, !command.border.IsZero() && !file->border.IsZero(),
                          static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))});
+    }
+    if (from > 0) {
+        sprites_.DecodeAhead(uses_, mapping.scale());
+        return;
     }
     // Meanwhile the lines of text that the painting draws are rendered, as they would be as each is drawn.
     sprites_.DecodeAhead(uses_, mapping.scale(), [&] {
@@ -502,6 +507,9 @@ void SdlPainter::PaintPass(const engine::DrawList& list, std::size_t shown, cons
         }
         switch (command.kind) {
             case engine::DrawCommand::Kind::Sprite:
+                // Past the pictures that the bound let be decoded ahead, what is left is decoded side by side again,
+                // in the room that those drawn so far have made.
+                if (sprites_.LeftOutAhead(command.image)) DecodeAhead(list, mapping, i);
                 DrawSprite(command, mapping);
                 break;
             case engine::DrawCommand::Kind::Fill:

@@ -75,8 +75,9 @@ class SdlPainter {
     /// few went and came.
     bool Align(const engine::DrawList& before, std::size_t fromBefore, std::size_t endBefore,
                const engine::DrawList& now, std::size_t fromNow, std::size_t endNow, const CanvasMapping& mapping);
-    /// Has the pictures that the list's sprites will draw decoded side by side, before any is drawn.
-    void DecodeAhead(const engine::DrawList& list, const CanvasMapping& mapping);
+    /// Has the pictures that the list's sprites from `from` on will draw decoded side by side, before any is drawn;
+    /// from the first, the painting's new lines of text are rendered meanwhile.
+    void DecodeAhead(const engine::DrawList& list, const CanvasMapping& mapping, std::size_t from = 0);
     /// The last command of the list that covers the whole target with opaque pixels, or 0.
     std::size_t FirstShown(const engine::DrawList& list, const CanvasMapping& mapping);
     /// The pixels that a command may touch.

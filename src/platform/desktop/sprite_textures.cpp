@@ -278,7 +278,7 @@ struct AheadJob {
     bool opaque = false, uniform = false;
     /// The file read whole, for a new small picture.
     SurfaceHandle whole;
-    std::vector<std::pair<std::pair<int, int>, SurfaceHandle>> ready;
+    std::vector<ReadyPixels> ready;
     std::vector<std::string> warnings;
     std::size_t mostDecodedBytes = 0;
 };
@@ -365,7 +365,9 @@ void RunAhead(AheadJob& job) {
             pixels.reset(SDL_DuplicateSurface(bake.get()));
         if (!pixels) continue;
         if (SurfaceHandle laidOut = InTextureLayout(*pixels)) pixels = std::move(laidOut);
-        job.ready.emplace_back(job.sizes[step], std::move(pixels));
+        // The rectangle of opaque pixels is looked for here too, as the painting would look for it in the same pixels.
+        const SDL_Rect core = OpaqueCore(*pixels);
+        job.ready.push_back({job.sizes[step], std::move(pixels), core});
         if (lastUse[key] == step && !heldWhole) bake.reset();
     }
     if (job.readWhole) job.whole = std::move(bakes[WHOLE]);
@@ -461,6 +463,7 @@ void SpriteTextures::Adopt(DecodedPicture decoded) {
 
 void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowScale,
                                  const std::function<void()>& meanwhile) {
+    leftOut_.clear();
     if (decodingThreads_ <= 0) return;
     // What each use would make, found as AtWindowScale and AtSize find it, without making anything.
     std::vector<AheadJob> jobs;
@@ -473,7 +476,9 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
         const auto found = pictures_.find(use.name);
         const Picture* picture = found == pictures_.end() ? nullptr : &found->second;
         // Pixels already held are made into textures as they are, and a broken picture is not read again.
-        if (picture && (picture->broken || picture->uniform || picture->source || picture->scaledAhead)) continue;
+        if (picture &&
+            (picture->broken || picture->uniform || picture->source || picture->scaledAhead || !picture->ready.empty()))
+            continue;
         // A picture that the renderer stretches far past its own pixels, as a backdrop, takes copies of the window's
         // size as it is drawn: one newly shown is as much at once as a large picture's reading.
         if (GrownFar(*file, use.width, use.height) && !(picture && picture->lastPaint + 1 >= paint_)) readsLarge = true;
@@ -523,14 +528,29 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
     }
     // What is decoded ahead is held until the painting makes its textures, all of it at once: past a bound, pictures
     // are decoded one by one as they are drawn, as each lets go of its pixels before the next is read.
+    // Pixels decoded ahead earlier in this painting and not yet made into textures count against it too.
     std::size_t held = 0;
+    for (const auto& [name, created] : ahead_)
+        if (const auto found = pictures_.find(name); found != pictures_.end()) {
+            const Picture& picture = found->second;
+            for (const ReadyPixels& ready : picture.ready)
+                held += static_cast<std::size_t>(ready.pixels->h) * ready.pixels->pitch;
+            if (picture.source) held += static_cast<std::size_t>(picture.source->h) * picture.source->pitch;
+        }
     std::erase_if(jobs, [&](const AheadJob& job) {
         const std::size_t bytes = MostHeld(job);
-        if (held + bytes > MOST_AHEAD_BYTES) return true;
+        if (held + bytes > MOST_AHEAD_BYTES) {
+            if (bytes <= MOST_AHEAD_BYTES) leftOut_.insert(job.name);
+            return true;
+        }
         held += bytes;
         return false;
     });
-    if (jobs.empty()) return;
+    // With no room made since the last time, what was left out is read as it is drawn.
+    if (jobs.empty()) {
+        leftOut_.clear();
+        return;
+    }
     if (!pool_) {
         PrepareDecoding();
         pool_ = std::make_unique<DecodingPool>(decodingThreads_);
@@ -575,7 +595,8 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
 bool SpriteTextures::ReadsLarge(const Picture& picture, int width, int height) const {
     const Size size{width, height};
     if (picture.scaledAhead && picture.scaledAhead->w == width && picture.scaledAhead->h == height) return false;
-    if (std::any_of(picture.ready.begin(), picture.ready.end(), [&](const auto& ready) { return ready.first == size; }))
+    if (std::any_of(picture.ready.begin(), picture.ready.end(),
+                    [&](const ReadyPixels& ready) { return ready.size == size; }))
         return false;
     if (picture.source && Serves(*picture.source, *picture.file, width, height)) return false;
     return BakeBytes(*picture.file, width, height) >= HAND_BACK_BYTES;
@@ -587,13 +608,13 @@ void SpriteTextures::HandBackBeforeLargeRead() {
     handedBack_ = paint_;
 }
 
-SurfaceHandle SpriteTextures::TakeReady(Picture& picture, Size size) {
+std::optional<ReadyPixels> SpriteTextures::TakeReady(Picture& picture, Size size) {
     const auto found = std::find_if(picture.ready.begin(), picture.ready.end(),
-                                    [&](const auto& ready) { return ready.first == size; });
-    if (found == picture.ready.end()) return nullptr;
-    SurfaceHandle pixels = std::move(found->second);
+                                    [&](const ReadyPixels& ready) { return ready.size == size; });
+    if (found == picture.ready.end()) return std::nullopt;
+    ReadyPixels ready = std::move(*found);
     picture.ready.erase(found);
-    return pixels;
+    return ready;
 }
 
 std::size_t SpriteTextures::heldAhead() const {
@@ -613,6 +634,7 @@ void SpriteTextures::LetGoAhead() {
         if (created && !found->second.broken && found->second.lastPaint != paint_) pictures_.erase(found);
     }
     ahead_.clear();
+    leftOut_.clear();
 }
 
 std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int width, int height) {
@@ -626,7 +648,13 @@ std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int 
     // asked for.
     SurfaceHandle pixels = std::move(picture.scaledAhead);
     if (pixels && (pixels->w != width || pixels->h != height)) pixels.reset();
-    if (!pixels) pixels = TakeReady(picture, {width, height});
+    // The opaque rectangle of pixels decoded ahead, found in them as they are laid out for the texture.
+    std::optional<SDL_Rect> coreAhead;
+    if (!pixels)
+        if (std::optional<ReadyPixels> ready = TakeReady(picture, {width, height})) {
+            pixels = std::move(ready->pixels);
+            coreAhead = ready->core;
+        }
     std::size_t decodedBytes = 0;
     if (pixels) {
         if (picture.source) decodedBytes = static_cast<std::size_t>(picture.source->h) * picture.source->pitch;
@@ -648,6 +676,7 @@ std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int 
         }
         // A scaled picture lets go of the decoded one before its texture is made, so that the two never add up.
         pixels = std::move(scaled);
+        coreAhead.reset();
     }
     TextureHandle texture;
     SDL_Rect core{};
@@ -656,9 +685,12 @@ std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int 
         texture = MadeInLayout(renderer_, *pixels, *layout);
     } else {
         if (layout)
-            if (SurfaceHandle laidOut = InTextureLayout(*pixels)) pixels = std::move(laidOut);
+            if (SurfaceHandle laidOut = InTextureLayout(*pixels)) {
+                pixels = std::move(laidOut);
+                coreAhead.reset();
+            }
         texture.reset(SDL_CreateTextureFromSurface(&renderer_, pixels.get()));
-        if (texture && !picture.opaque) core = OpaqueCore(*pixels);
+        if (texture && !picture.opaque) core = coreAhead ? *coreAhead : OpaqueCore(*pixels);
     }
     pixels.reset();
     // Pixels read after the free pages were handed back were mapped apart, and went back with their freeing.

@@ -57,6 +57,14 @@ void PrepareDecoding();
 
 class DecodingPool;
 
+/// Pixels decoded and scaled ahead for a texture of one size, in the texture layout, with the rectangle of opaque
+/// pixels found in them there.
+struct ReadyPixels {
+    std::pair<int, int> size;
+    SurfaceHandle pixels;
+    SDL_Rect core{};
+};
+
 /// A picture that a painting will draw: sliced, at the window's scale, or else covering `width` x `height` pixels.
 struct PictureUse {
     std::string_view name;
@@ -88,6 +96,10 @@ class SpriteTextures {
     /// Lets go of what was decoded ahead and not taken, and forgets a picture read ahead that the painting did not
     /// draw; called at the end of each painting.
     void LetGoAhead();
+    /// Whether the last DecodeAhead left the picture to be read as it is drawn, as what it would hold did not fit
+    /// beside what was held already; a picture too large for the bound on its own is never left out. A DecodeAhead
+    /// over the uses still to come, once the textures drawn so far have let go of their pixels, takes it then.
+    bool LeftOutAhead(std::string_view name) const { return !leftOut_.empty() && leftOut_.contains(name); }
     /// Threads that decode besides the painting's own; none decodes every picture as it is drawn.
     void SetDecodingThreads(int threads) { decodingThreads_ = threads; }
     static constexpr int DECODING_THREADS = 3;
@@ -141,7 +153,7 @@ class SpriteTextures {
         /// Scaled ahead of the first texture, which is made of it when its size is the one asked.
         SurfaceHandle scaledAhead;
         /// Decoded and scaled ahead of this painting, each for the texture of its size, in the texture layout.
-        std::vector<std::pair<Size, SurfaceHandle>> ready;
+        std::vector<ReadyPixels> ready;
         bool broken = false;
         bool opaque = false;
         /// Whether `opaque` has been read from a decoding yet.
@@ -168,8 +180,8 @@ class SpriteTextures {
     bool ReadsLarge(const Picture& picture, int width, int height) const;
     /// Hands the allocator's free pages back to the system, once in a painting.
     void HandBackBeforeLargeRead();
-    /// The pixels decoded ahead for a texture of this size, let go of by the picture.
-    SurfaceHandle TakeReady(Picture& picture, Size size);
+    /// The pixels decoded ahead for a texture of this size, let go of by the picture; none when there are none.
+    std::optional<ReadyPixels> TakeReady(Picture& picture, Size size);
     /// Lets go of the textures painted least recently, none of this paint's, until `room` more bytes fit the budget.
     void Trim(std::size_t room);
 
@@ -189,6 +201,8 @@ class SpriteTextures {
     std::unique_ptr<DecodingPool> pool_;
     /// The pictures given what was decoded ahead of this painting, and whether that made them.
     std::vector<std::pair<std::string, bool>> ahead_;
+    /// The pictures that the last DecodeAhead left out for the bound.
+    std::set<std::string, std::less<>> leftOut_;
 };
 
 }  // namespace platform::desktop

@@ -47,6 +47,9 @@ struct ManyPictures : testing::TempContent {
         std::filesystem::resize_file(root() / "art/ui/broken.png", 40);
         Picture("ui/badhalf.png", 100, 100, testing::Framed(100, 100, 10));
         File("art/ui/badhalf.half.png", "nor this");
+        // Read whole and halved, it holds nearly all that may be decoded ahead of one painting.
+        Picture("backgrounds/large.png", 800, 1000,
+                [](int x, int y) { return (x / 10 + y / 10) % 2 ? RED : 0x30A050u; });
     }
 };
 
@@ -175,6 +178,26 @@ TEST(DecodingAhead, APaintingOfManyNewPicturesPaintsAsOneThatDecodesThemOneByOne
     EXPECT_EQ(ahead.painter.sprites().loadedCount(), oneByOne.painter.sprites().loadedCount());
     EXPECT_EQ(ahead.painter.sprites().textureBytes(), oneByOne.painter.sprites().textureBytes());
     engine::Log::RemoveHandler(handler);
+}
+
+TEST(DecodingAhead, PicturesPastTheBoundAreDecodedAheadOnceThoseDrawnBeforeThemMadeRoom) {
+    const ManyPictures content;
+    const BakedAssets assets(content.root());
+    Painting ahead(assets, SpriteTextures::DECODING_THREADS);
+    Painting oneByOne(assets, 0);
+    for (int painting = 0; painting < 4; ++painting) {
+        // The large picture over the background leaves no room for the cards after it, nor at first for itself
+        // once the background is made at its own size.
+        engine::DrawList list = Table(static_cast<float>(painting) * 3);
+        list.insert(list.begin() + 1, Sprite("large", {0, 0}, {800, 1000}));
+        list.insert(list.end() - 3, Sprite("large", {100, 100}, {800, 1000}));
+        ahead.Paint(list);
+        oneByOne.Paint(list);
+        EXPECT_EQ(ahead.Differing(oneByOne), 0) << painting;
+        EXPECT_EQ(ahead.painter.sprites().heldAhead(), 0u) << painting;
+    }
+    EXPECT_EQ(ahead.painter.sprites().loadedCount(), oneByOne.painter.sprites().loadedCount());
+    EXPECT_EQ(ahead.painter.sprites().textureBytes(), oneByOne.painter.sprites().textureBytes());
 }
 
 TEST(DecodingAhead, WhatAPaintingThatPaintsNothingDecodedIsLetGo) {

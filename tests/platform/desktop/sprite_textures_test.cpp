@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -183,6 +184,43 @@ TEST_F(Textures, APictureDecodedAheadGivesTheTextureThatReadingItWhenPaintedGive
     // What cannot be decoded is left for the painting to report.
     const DecodedPicture unknown = DecodePicture(assets, "nothing");
     EXPECT_FALSE(unknown.source);
+}
+
+TEST(DecodingAheadBound, WhatItLeavesOutIsDecodedAheadOnceTexturesMadeHaveLetGoOfTheirPixels) {
+    // Each square holds 1.4 MiB decoded, so that three do not fit the bound; the wide one alone does not.
+    testing::TempContent content;
+    for (const char* name : {"a", "b", "c"})
+        content.Picture(std::string("ui/") + name + ".png", 600, 600, testing::Framed(600, 600, 20));
+    content.Picture("ui/wide.png", 1100, 1000, testing::Framed(1100, 1000, 20));
+    const BakedAssets assets{content.root()};
+    SurfaceHandle target{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+    RendererHandle renderer{SDL_CreateSoftwareRenderer(target.get())};
+    SpriteTextures textures{*renderer, assets};
+    const std::vector<PictureUse> uses{
+        {"a", false, 600, 600}, {"b", false, 600, 600}, {"c", false, 600, 600}, {"wide", false, 1100, 1000}};
+    textures.DecodeAhead(uses, 1);
+    EXPECT_EQ(textures.heldAhead(), 2u);
+    EXPECT_FALSE(textures.LeftOutAhead("a"));
+    EXPECT_TRUE(textures.LeftOutAhead("c"));
+    // Never decoded ahead, it is not waited for.
+    EXPECT_FALSE(textures.LeftOutAhead("wide"));
+    // Nothing was let go yet: with no room made, what was left out is read as it is drawn.
+    textures.DecodeAhead(std::span(uses).subspan(2), 1);
+    EXPECT_EQ(textures.heldAhead(), 2u);
+    EXPECT_FALSE(textures.LeftOutAhead("c"));
+    // The first texture made lets go of its pixels, and the next round takes what was left out, once.
+    ASSERT_TRUE(textures.AtWindowScale("a", 1));
+    EXPECT_EQ(textures.heldAhead(), 1u);
+    textures.DecodeAhead(std::span(uses).subspan(2), 1);
+    EXPECT_EQ(textures.heldAhead(), 2u);
+    EXPECT_FALSE(textures.LeftOutAhead("c"));
+    textures.DecodeAhead(std::span(uses).subspan(1), 1);
+    EXPECT_EQ(textures.heldAhead(), 2u);
+    ASSERT_TRUE(textures.AtWindowScale("b", 1));
+    ASSERT_TRUE(textures.AtWindowScale("c", 1));
+    EXPECT_EQ(textures.heldAhead(), 0u);
+    textures.LetGoAhead();
+    EXPECT_FALSE(textures.LeftOutAhead("c"));
 }
 
 /// The whole picture framed in red and its half bake framed in blue, so that a texture's pixels tell which it was
