@@ -15,6 +15,7 @@
 #include "engine/log.h"
 #include "platform/desktop/image_scaler.h"
 #include "platform/desktop/pictures_ahead.h"
+#include "platform/desktop/png_reader.h"
 
 namespace platform::desktop {
 
@@ -171,7 +172,7 @@ int Round(float value) {
 /// other than the log's to hand over, else to the log.
 SurfaceHandle DecodeFor(const ImageFile& file, int width, int height, std::vector<std::string>* warnings = nullptr) {
     if (file.HalfServes(width, height)) {
-        SurfaceHandle half(IMG_Load(file.half.c_str()));
+        SurfaceHandle half = ReadPicture(file.half);
         if (half && half->w == file.HalfWidth() && half->h == file.HalfHeight()) return half;
         std::string warning =
             half ? fmt::format("{} is {} x {}, not {} x {}; the whole picture is read instead", file.half.string(),
@@ -183,7 +184,7 @@ SurfaceHandle DecodeFor(const ImageFile& file, int width, int height, std::vecto
         else
             engine::Log::Warning(std::string_view(warning));
     }
-    return SurfaceHandle(IMG_Load(file.path.c_str()));
+    return ReadPicture(file.path);
 }
 
 /// Whether a picture read whole is small and of one colour throughout, as read in the texture layout.
@@ -463,15 +464,36 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
             job.sizes.push_back(other);
     }
     // What is decoded ahead is held until the painting makes its textures, all of it at once: past a bound, pictures
-    // are decoded one by one as they are drawn, as each lets go of its pixels before the next is read.
-    std::size_t held = 0;
+    // are decoded one by one as they are drawn, as each lets go of its pixels before the next is read. One picture
+    // larger than the bound by itself, as the map's, is decoded beside the others all the same: drawn, it would be
+    // read on the painting's thread while they are held, after room for its textures was made; room is made first.
+    std::size_t held = 0, largeRoom = 0;
+    bool largeTaken = false;
     std::erase_if(jobs, [&](const AheadJob& job) {
         const std::size_t bytes = MostHeld(job);
-        if (held + bytes > MOST_AHEAD_BYTES) return true;
-        held += bytes;
+        if (held + bytes <= MOST_AHEAD_BYTES) {
+            held += bytes;
+            return false;
+        }
+        if (largeTaken || bytes <= MOST_AHEAD_BYTES) return true;
+        largeTaken = true;
+        for (const auto& [width, height] : job.sizes)
+            largeRoom += static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL;
         return false;
     });
     if (jobs.empty()) return;
+    if (largeTaken) {
+        // The textures that this painting draws are its own already, so that none of them goes to make the room.
+        for (const PictureUse& use : uses) {
+            const auto found = pictures_.find(use.name);
+            if (found == pictures_.end()) continue;
+            if (found->second.base.texture) found->second.base.lastPaint = paint_;
+            if (const auto exact = found->second.exact.find({use.width, use.height});
+                exact != found->second.exact.end())
+                exact->second.lastPaint = paint_;
+        }
+        Trim(largeRoom);
+    }
     if (!pool_) {
         PrepareDecoding();
         pool_ = std::make_unique<DecodingPool>(decodingThreads_);

@@ -182,6 +182,59 @@ TEST_F(Textures, APictureDecodedAheadGivesTheTextureThatReadingItWhenPaintedGive
     EXPECT_FALSE(unknown.source);
 }
 
+TEST(DecodedAhead, OnePictureLargerThanTheBoundIsDecodedBesideTheOthersAfterRoomIsMadeForIt) {
+    testing::TempContent content;
+    // More pixels than may be held ahead, as the map's picture.
+    constexpr int LARGE_SIDE = 1100;
+    content.Picture("places/large.png", LARGE_SIDE, LARGE_SIDE, testing::Framed(LARGE_SIDE, LARGE_SIDE, 3));
+    for (const char* name : {"ui/a.png", "ui/b.png"})
+        content.Picture(name, 64, 64, testing::Framed(64, 64, 2));
+    const BakedAssets assets{content.root()};
+    constexpr std::size_t ONE = 64 * 64 * 4, LARGE = std::size_t{LARGE_SIDE} * LARGE_SIDE * 4;
+    ASSERT_GT(LARGE, SpriteTextures::MOST_AHEAD_BYTES);
+    const SurfaceHandle target{SDL_CreateRGBSurfaceWithFormat(0, LARGE_SIDE, LARGE_SIDE, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const RendererHandle renderer{SDL_CreateSoftwareRenderer(target.get())};
+    // Room for the large one and one more.
+    SpriteTextures textures(*renderer, assets, LARGE + ONE + ONE / 2);
+    ASSERT_TRUE(textures.AtWindowScale("b", 1));
+    textures.EndPaint(0);
+    SDL_Texture* a = textures.AtWindowScale("a", 1)->texture;
+    textures.EndPaint(0);
+    ASSERT_EQ(textures.textureBytes(), 2 * ONE);
+    // A painting of the large picture and of a: room is made before the decoding, and b, which it does not draw, goes.
+    const std::vector<PictureUse> painted{{"large", false, LARGE_SIDE, LARGE_SIDE}, {"a", false, 64, 64}};
+    textures.DecodeAhead(painted, 1);
+    EXPECT_EQ(textures.heldAhead(), 1u);
+    EXPECT_EQ(textures.textureBytes(), ONE);
+    const auto large = textures.AtWindowScale("large", 1);
+    ASSERT_TRUE(large);
+    EXPECT_EQ(textures.AtWindowScale("a", 1)->texture, a);
+    EXPECT_EQ(textures.heldAhead(), 0u);
+    textures.LetGoAhead();
+    textures.EndPaint(0);
+    EXPECT_EQ(textures.textureBytes(), LARGE + ONE);
+    // Its texture holds what the picture read as it is drawn gives.
+    const SurfaceHandle otherTarget{
+        SDL_CreateRGBSurfaceWithFormat(0, LARGE_SIDE, LARGE_SIDE, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const RendererHandle otherRenderer{SDL_CreateSoftwareRenderer(otherTarget.get())};
+    SpriteTextures oneByOne(*otherRenderer, assets);
+    const auto read = oneByOne.AtWindowScale("large", 1);
+    ASSERT_TRUE(read);
+    const SDL_Rect whole{0, 0, LARGE_SIDE, LARGE_SIDE};
+    SDL_RenderCopy(renderer.get(), large->texture, nullptr, &whole);
+    SDL_RenderCopy(otherRenderer.get(), read->texture, nullptr, &whole);
+    EXPECT_EQ(SDL_memcmp(target->pixels, otherTarget->pixels, static_cast<std::size_t>(target->pitch) * LARGE_SIDE), 0);
+    // Two such pictures in one painting: the second is left to be read as it is drawn.
+    content.Picture("places/larger.png", LARGE_SIDE, LARGE_SIDE, testing::Framed(LARGE_SIDE, LARGE_SIDE, 4));
+    const BakedAssets more{content.root()};
+    SpriteTextures two(*renderer, more);
+    const std::vector<PictureUse> both{{"large", false, LARGE_SIDE, LARGE_SIDE},
+                                       {"larger", false, LARGE_SIDE, LARGE_SIDE}};
+    two.DecodeAhead(both, 1);
+    EXPECT_EQ(two.heldAhead(), 1u);
+    two.LetGoAhead();
+}
+
 /// The whole picture framed in red and its half bake framed in blue, so that a texture's pixels tell which it was
 /// made of; the panel is sliced, 8 pixels of the whole one all round. They are larger than the pictures that are
 /// read whole at once, to be known as of one colour or not.
