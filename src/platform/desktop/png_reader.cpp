@@ -188,12 +188,28 @@ bool Unfilter(std::uint8_t filter, const std::uint8_t* raw, const std::uint8_t* 
     }
 }
 
+/// A row of RGB or RGBA bytes laid out as a texture holds them: blue, green, red and alpha, or a zero byte.
+void LayOut(const std::uint8_t* from, std::uint8_t* to, const Header& header) {
+    constexpr int RED = 0, GREEN = 1, BLUE = 2, ALPHA = 3, TEXEL = 4;
+    const auto channels = static_cast<std::size_t>(header.channels);
+    for (std::size_t x = 0; x < header.width; ++x, from += channels, to += TEXEL) {
+        to[0] = from[BLUE];
+        to[1] = from[GREEN];
+        to[2] = from[RED];
+        to[ALPHA] = channels == TEXEL ? from[ALPHA] : 0;
+    }
+}
+
 /// Inflates the image data row by row into `surface`, undoing each row's filter; false unless the data holds every
 /// row, and nothing after them, and ends as a zlib stream ends, its checksum sound.
-bool Inflate(const std::vector<std::span<const unsigned char>>& data, const Header& header, SDL_Surface& surface) {
+bool Inflate(const std::vector<std::span<const unsigned char>>& data, const Header& header, PngLayout layout,
+             SDL_Surface& surface) {
     const std::size_t rowBytes = static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.channels);
     std::vector<std::uint8_t> row(rowBytes + 1);
     const std::vector<std::uint8_t> zeros(rowBytes);
+    // Laid out as a texture, each row is undone here, beside the one above it, and then laid out in the surface.
+    std::array<std::vector<std::uint8_t>, 2> undone;
+    if (layout == PngLayout::AsTexture) undone.fill(zeros);
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) return false;
     std::size_t piece = 0;
@@ -220,10 +236,15 @@ bool Inflate(const std::vector<std::span<const unsigned char>>& data, const Head
             sound = result == Z_OK || (ended && stream.avail_out == 0 && y + 1 == header.height);
         }
         if (!sound) break;
-        std::uint8_t* out = pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch;
-        const std::uint8_t* prior = y == 0 ? zeros.data() : out - surface.pitch;
+        std::uint8_t* line = pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        const bool asTexture = layout == PngLayout::AsTexture;
+        std::uint8_t* out = asTexture ? undone[y % 2].data() : line;
+        const std::uint8_t* prior = y == 0      ? zeros.data()
+                                    : asTexture ? undone[(y + 1) % 2].data()
+                                                : line - surface.pitch;
         sound = header.channels == 3 ? Unfilter<3>(row[0], row.data() + 1, prior, out, rowBytes)
                                      : Unfilter<4>(row[0], row.data() + 1, prior, out, rowBytes);
+        if (sound && asTexture) LayOut(out, line, header);
     }
     // Past the last row only the stream's end and checksum may follow.
     std::uint8_t extra = 0;
@@ -244,21 +265,29 @@ bool Inflate(const std::vector<std::span<const unsigned char>>& data, const Head
 
 }  // namespace
 
-SurfaceHandle ReadBakedPng(const std::filesystem::path& file) {
+SurfaceHandle ReadBakedPng(const std::filesystem::path& file, PngLayout layout) {
     const std::vector<unsigned char> bytes = ReadWhole(file);
     Header header;
     std::vector<std::span<const unsigned char>> data;
     if (bytes.empty() || !ReadChunks(bytes, header, data)) return nullptr;
-    // The surfaces the general decoder gives for these kinds, with the same pitch, their padding zero.
-    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(
-        0, static_cast<int>(header.width), static_cast<int>(header.height), header.channels * EIGHT_BITS,
-        header.channels == 3 ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32));
-    if (!surface || !Inflate(data, header, *surface)) return nullptr;
+    // The texture layout's bytes are written in the order of a little-endian machine; elsewhere it is left to a
+    // conversion, as the general decoder's pixels are.
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN) layout = PngLayout::AsDecoded;
+    // The surfaces the general decoder gives for these kinds, or their texture layouts, with the pitch and the zero
+    // padding that SDL gives each.
+    const bool alpha = header.channels == 4, asTexture = layout == PngLayout::AsTexture;
+    const Uint32 format = asTexture ? (alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888)
+                                    : (alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+    constexpr int TEXEL_BITS = 32;
+    SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(header.width), static_cast<int>(header.height),
+                                       asTexture ? TEXEL_BITS : header.channels * EIGHT_BITS, format));
+    if (!surface || !Inflate(data, header, layout, *surface)) return nullptr;
     return surface;
 }
 
-SurfaceHandle ReadPicture(const std::filesystem::path& file) {
-    if (SurfaceHandle read = ReadBakedPng(file)) return read;
+SurfaceHandle ReadPicture(const std::filesystem::path& file, PngLayout layout) {
+    if (SurfaceHandle read = ReadBakedPng(file, layout)) return read;
     return SurfaceHandle(IMG_Load(file.c_str()));
 }
 

@@ -129,6 +129,13 @@ class PngFiles : public ::testing::Test {
     int count = 0;
 };
 
+/// The general decoder's surface converted to the layout of a texture.
+SurfaceHandle AsTexture(SDL_Surface& general) {
+    return SurfaceHandle(SDL_ConvertSurfaceFormat(
+        &general, SDL_ISPIXELFORMAT_ALPHA(general.format->format) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888,
+        0));
+}
+
 /// Whether two surfaces are alike to the byte, padding included.
 void ExpectSame(const SDL_Surface& read, const SDL_Surface& general) {
     ASSERT_EQ(read.format->format, general.format->format);
@@ -166,6 +173,9 @@ TEST_F(PngFiles, EveryFilterOfRgbAndRgbaGivesTheGeneralDecodersSurface) {
         ASSERT_TRUE(general) << IMG_GetError();
         ExpectSame(*read, *general);
         ExpectSame(*ReadPicture(file), *general);
+        const SurfaceHandle laidOut = ReadBakedPng(file, PngLayout::AsTexture);
+        ASSERT_TRUE(laidOut);
+        ExpectSame(*laidOut, *AsTexture(*general));
     }
 }
 
@@ -225,6 +235,7 @@ TEST(BakedArt, TheGamesPicturesReadAsTheGeneralDecoderReadsThem) {
         ASSERT_TRUE(read);
         ASSERT_TRUE(general);
         ExpectSame(*read, *general);
+        ExpectSame(*ReadBakedPng(file, PngLayout::AsTexture), *AsTexture(*general));
     }
 }
 

@@ -232,7 +232,13 @@ TEST(DecodedAhead, OnePictureLargerThanTheBoundIsDecodedBesideTheOthersAfterRoom
                                        {"larger", false, LARGE_SIDE, LARGE_SIDE}};
     two.DecodeAhead(both, 1);
     EXPECT_EQ(two.heldAhead(), 1u);
+    // A painting that ends before drawing it lets go of it as of any picture read ahead and not drawn.
     two.LetGoAhead();
+    EXPECT_EQ(two.heldAhead(), 0u);
+    EXPECT_EQ(two.loadedCount(), 0u);
+    // Textures that go while it is still being decoded wait for it.
+    SpriteTextures going(*renderer, more);
+    going.DecodeAhead(both, 1);
 }
 
 /// The whole picture framed in red and its half bake framed in blue, so that a texture's pixels tell which it was
