@@ -34,6 +34,8 @@ constexpr std::size_t LENGTH_BYTES = 4, TYPE_BYTES = 4, CRC_BYTES = 4;
 constexpr std::size_t HEADER_DATA_BYTES = 13;
 constexpr int EIGHT_BITS = 8;
 constexpr int RGB = 2, RGBA = 6;
+/// The bytes of rows inflated at a time.
+constexpr std::size_t BATCH_BYTES = std::size_t{64} << 10;
 enum Filter : std::uint8_t { NONE = 0, SUB = 1, UP = 2, AVERAGE = 3, PAETH = 4 };
 
 std::uint32_t BigEndian(const unsigned char* bytes) {
@@ -205,7 +207,11 @@ void LayOut(const std::uint8_t* from, std::uint8_t* to, const Header& header) {
 bool Inflate(const std::vector<std::span<const unsigned char>>& data, const Header& header, PngLayout layout,
              SDL_Surface& surface) {
     const std::size_t rowBytes = static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.channels);
-    std::vector<std::uint8_t> row(rowBytes + 1);
+    // Rows are inflated several at a time: zlib's fast path stops short of the end of the space it is given, so a row
+    // at a time would take each row's last few hundred bytes through its slow one.
+    const std::uint32_t batchRows =
+        std::max<std::uint32_t>(1, static_cast<std::uint32_t>(BATCH_BYTES / (rowBytes + 1)));
+    std::vector<std::uint8_t> batch(static_cast<std::size_t>(std::min(batchRows, header.height)) * (rowBytes + 1));
     const std::vector<std::uint8_t> zeros(rowBytes);
     // Laid out as a texture, each row is undone here, beside the one above it, and then laid out in the surface.
     std::array<std::vector<std::uint8_t>, 2> undone;
@@ -223,27 +229,32 @@ bool Inflate(const std::vector<std::span<const unsigned char>>& data, const Head
     bool sound = true, ended = false;
     auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
     for (std::uint32_t y = 0; sound && y < header.height; ++y) {
-        stream.next_out = row.data();
-        stream.avail_out = static_cast<uInt>(row.size());
-        while (sound && stream.avail_out > 0) {
-            if (!feed()) {
-                sound = false;
-                break;
+        const std::uint32_t inBatch = y % batchRows;
+        if (inBatch == 0) {
+            const std::uint32_t rows = std::min(batchRows, header.height - y);
+            stream.next_out = batch.data();
+            stream.avail_out = static_cast<uInt>(static_cast<std::size_t>(rows) * (rowBytes + 1));
+            while (sound && stream.avail_out > 0) {
+                if (!feed()) {
+                    sound = false;
+                    break;
+                }
+                const int result = inflate(&stream, Z_NO_FLUSH);
+                ended = result == Z_STREAM_END;
+                // The stream may not end before the last row is whole.
+                sound = result == Z_OK || (ended && stream.avail_out == 0 && y + rows == header.height);
             }
-            const int result = inflate(&stream, Z_NO_FLUSH);
-            ended = result == Z_STREAM_END;
-            // The stream may not end before the last row is whole.
-            sound = result == Z_OK || (ended && stream.avail_out == 0 && y + 1 == header.height);
+            if (!sound) break;
         }
-        if (!sound) break;
+        const std::uint8_t* row = batch.data() + static_cast<std::size_t>(inBatch) * (rowBytes + 1);
         std::uint8_t* line = pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch;
         const bool asTexture = layout == PngLayout::AsTexture;
         std::uint8_t* out = asTexture ? undone[y % 2].data() : line;
         const std::uint8_t* prior = y == 0      ? zeros.data()
                                     : asTexture ? undone[(y + 1) % 2].data()
                                                 : line - surface.pitch;
-        sound = header.channels == 3 ? Unfilter<3>(row[0], row.data() + 1, prior, out, rowBytes)
-                                     : Unfilter<4>(row[0], row.data() + 1, prior, out, rowBytes);
+        sound = header.channels == 3 ? Unfilter<3>(row[0], row + 1, prior, out, rowBytes)
+                                     : Unfilter<4>(row[0], row + 1, prior, out, rowBytes);
         if (sound && asTexture) LayOut(out, line, header);
     }
     // Past the last row only the stream's end and checksum may follow.

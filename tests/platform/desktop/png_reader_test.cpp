@@ -163,6 +163,7 @@ TEST_F(PngFiles, EveryFilterOfRgbAndRgbaGivesTheGeneralDecodersSurface) {
         {"RGB, one pixel wide", {.width = 1, .height = 4, .colour = 2}},
         {"RGBA, the data cut into chunks of a byte", {.width = 9, .height = 7, .chunkBytes = 1}},
         {"RGB, a chunk that only describes it", {.colour = 2, .extraChunk = "pHYs"}},
+        {"RGBA, more rows than are inflated at a time", {.width = 300, .height = 120, .filters = {4, 2, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,6 +196,8 @@ TEST_F(PngFiles, AnyOtherKindOrAnUnsoundFileIsLeftToTheGeneralDecoder) {
         {"a row more than the header says", {.extraRows = 1}},
         {"a row less", {.height = 6, .extraRows = -1}},
         {"a filter that is none of the five", {.filterOverride = 7}},
+        {"many rows, a row more", {.width = 300, .height = 120, .extraRows = 1}},
+        {"many rows, a row less", {.width = 300, .height = 121, .extraRows = -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
