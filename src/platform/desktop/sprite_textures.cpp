@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <vector>
 
 #include "engine/log.h"
 #include "platform/desktop/image_scaler.h"
 #include "platform/desktop/pictures_ahead.h"
+#include "platform/desktop/png_reader.h"
 
 namespace platform::desktop {
 
@@ -36,19 +38,23 @@ constexpr long long MOST_GROWN_PIXELS = 1024LL * 1024;
 bool IsOpaque(SDL_Surface& surface) {
     if (SDL_HasColorKey(&surface)) return false;
     if (!SDL_ISPIXELFORMAT_ALPHA(surface.format->format)) return true;
-    // A picture already in RGBA order is read as it is, so that a large one is not copied to be looked at.
+    // A picture already in RGBA order, or in the texture layout, is read as it is, so that a large one is not copied
+    // to be looked at.
     SurfaceHandle converted;
     SDL_Surface* rgba = &surface;
-    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32 && surface.format->format != SDL_PIXELFORMAT_ARGB8888) {
         converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
         rgba = converted.get();
     }
     if (!rgba) return false;
-    constexpr int ALPHA_BYTE = 3, BYTES = 4;
+    const Uint32 alpha = rgba->format->Amask;
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[x * BYTES + ALPHA_BYTE] != SDL_ALPHA_OPAQUE) return false;
+        for (int x = 0; x < rgba->w; ++x) {
+            Uint32 pixel = 0;
+            SDL_memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * sizeof pixel, sizeof pixel);
+            if ((pixel & alpha) != alpha) return false;
+        }
     }
     return true;
 }
@@ -203,9 +209,14 @@ int Round(float value) {
 /// else the whole one. A half picture that cannot be read, or is not of the size its bake gives, is passed over for
 /// the whole one. Null when that cannot be read either. What it has to say goes to `warnings` when given, for a thread
 /// other than the log's to hand over, else to the log.
-SurfaceHandle DecodeFor(const ImageFile& file, int width, int height, std::vector<std::string>* warnings = nullptr) {
+SurfaceHandle DecodeFor(const ImageFile& file, int width, int height, std::vector<std::string>* warnings = nullptr,
+                        PngLayout layout = PngLayout::AsDecoded) {
+    // Laid out as a texture only when it is the texture's size: another size is scaled from the layout it is read in.
+    const auto layoutAt = [&](int bakeWidth, int bakeHeight) {
+        return bakeWidth == width && bakeHeight == height ? layout : PngLayout::AsDecoded;
+    };
     if (file.HalfServes(width, height)) {
-        SurfaceHandle half(IMG_Load(file.half.c_str()));
+        SurfaceHandle half = ReadPicture(file.half, layoutAt(file.HalfWidth(), file.HalfHeight()));
         if (half && half->w == file.HalfWidth() && half->h == file.HalfHeight()) return half;
         std::string warning =
             half ? fmt::format("{} is {} x {}, not {} x {}; the whole picture is read instead", file.half.string(),
@@ -217,7 +228,7 @@ SurfaceHandle DecodeFor(const ImageFile& file, int width, int height, std::vecto
         else
             engine::Log::Warning(std::string_view(warning));
     }
-    return SurfaceHandle(IMG_Load(file.path.c_str()));
+    return ReadPicture(file.path, layoutAt(static_cast<int>(file.size.x), static_cast<int>(file.size.y)));
 }
 
 /// Whether a picture read whole is small and of one colour throughout, as read in the texture layout.
@@ -333,14 +344,23 @@ void RunAhead(AheadJob& job) {
         }
     }
     std::size_t lastUse[2] = {0, 0};
-    for (std::size_t step = 0; step < job.sizes.size(); ++step)
-        lastUse[keyOf(step)] = step;
+    // A bake that makes textures of one size only is read in the texture layout, when that is its own size.
+    PngLayout layouts[2] = {PngLayout::AsTexture, PngLayout::AsTexture};
+    std::optional<std::pair<int, int>> firstSize[2];
+    for (std::size_t step = 0; step < job.sizes.size(); ++step) {
+        const int key = keyOf(step);
+        lastUse[key] = step;
+        if (!firstSize[key])
+            firstSize[key] = job.sizes[step];
+        else if (*firstSize[key] != job.sizes[step])
+            layouts[key] = PngLayout::AsDecoded;
+    }
     for (std::size_t step = 0; step < job.sizes.size(); ++step) {
         const auto [width, height] = job.sizes[step];
         const int key = keyOf(step);
         SurfaceHandle& bake = bakes[key];
         if (!bake) {
-            bake = DecodeFor(file, width, height, &job.warnings);
+            bake = DecodeFor(file, width, height, &job.warnings, layouts[key]);
             if (!bake) {
                 // Only the first bake's failure is told here; a later size is left to be read as it is drawn.
                 if (step == 0) {
@@ -373,6 +393,11 @@ void RunAhead(AheadJob& job) {
     if (job.readWhole) job.whole = std::move(bakes[WHOLE]);
 }
 }  // namespace
+
+struct SpriteTextures::LargeAhead {
+    AheadJob job;
+    std::future<void> decoded;
+};
 
 void PrepareDecoding() {
     IMG_Init(IMG_INIT_PNG);
@@ -407,6 +432,7 @@ SpriteTextures::SpriteTextures(SDL_Renderer& renderer, const BakedAssets& assets
 SpriteTextures::~SpriteTextures() = default;
 
 SpriteTextures::Picture* SpriteTextures::Load(std::string_view name) {
+    if (large_ && large_->job.name == name) FinishLarge();
     if (auto found = pictures_.find(name); found != pictures_.end())
         return found->second.broken ? nullptr : &found->second;
     const ImageFile* file = assets_.Image(name);
@@ -464,6 +490,7 @@ void SpriteTextures::Adopt(DecodedPicture decoded) {
 void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowScale,
                                  const std::function<void()>& meanwhile) {
     leftOut_.clear();
+    // A large picture that this painting has decoded on a thread of its own is waited for only where it is drawn.
     if (decodingThreads_ <= 0) return;
     // What each use would make, found as AtWindowScale and AtSize find it, without making anything.
     std::vector<AheadJob> jobs;
@@ -475,6 +502,7 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
         if (!file) continue;
         const auto found = pictures_.find(use.name);
         const Picture* picture = found == pictures_.end() ? nullptr : &found->second;
+        if (large_ && large_->job.name == use.name) continue;
         // Pixels already held are made into textures as they are, and a broken picture is not read again.
         if (picture &&
             (picture->broken || picture->uniform || picture->source || picture->scaledAhead || !picture->ready.empty()))
@@ -516,8 +544,8 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
         if (needsBase) job.base = base;
         if (exact) job.others.push_back(*exact);
     }
-    // A picture too large to be decoded ahead is read as it is drawn: the heap's free pages go back to the system
-    // before the painting draws, so that they do not come on top of what such a painting holds at once.
+    // Before a painting that reads a large picture, or newly shows one stretched far, the heap's free pages go back
+    // to the system, so that they do not come on top of what such a painting holds at once.
     if (readsLarge) HandBackBeforeLargeRead();
     if (jobs.empty()) return;
     // The window-scale size is made first, as every use of a picture without one makes it before any other.
@@ -528,8 +556,10 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
     }
     // What is decoded ahead is held until the painting makes its textures, all of it at once: past a bound, pictures
     // are decoded one by one as they are drawn, as each lets go of its pixels before the next is read.
-    // Pixels decoded ahead earlier in this painting and not yet made into textures count against it too.
-    std::size_t held = 0;
+    // Pixels decoded ahead earlier in this painting and not yet made into textures count against it too. One picture
+    // larger than the bound by itself, as the map's, is decoded beside the others all the same: drawn, it would be
+    // read on the painting's thread while they are held, after room for its textures was made; room is made first.
+    std::size_t held = 0, largeRoom = 0;
     for (const auto& [name, created] : ahead_)
         if (const auto found = pictures_.find(name); found != pictures_.end()) {
             const Picture& picture = found->second;
@@ -537,19 +567,56 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
                 held += static_cast<std::size_t>(ready.pixels->h) * ready.pixels->pitch;
             if (picture.source) held += static_cast<std::size_t>(picture.source->h) * picture.source->pitch;
         }
+    bool largeTaken = false;
+    std::string largeName;
     std::erase_if(jobs, [&](const AheadJob& job) {
         const std::size_t bytes = MostHeld(job);
-        if (held + bytes > MOST_AHEAD_BYTES) {
-            if (bytes <= MOST_AHEAD_BYTES) leftOut_.insert(job.name);
+        if (held + bytes <= MOST_AHEAD_BYTES) {
+            held += bytes;
+            return false;
+        }
+        if (bytes <= MOST_AHEAD_BYTES) {
+            leftOut_.insert(job.name);
             return true;
         }
-        held += bytes;
+        if (largeTaken || large_) return true;
+        largeTaken = true;
+        largeName = job.name;
+        for (const auto& [width, height] : job.sizes)
+            largeRoom += static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL;
         return false;
     });
     // With no room made since the last time, what was left out is read as it is drawn.
     if (jobs.empty()) {
         leftOut_.clear();
         return;
+    }
+    if (largeTaken) {
+        // The textures that this painting draws are its own already, so that none of them goes to make the room.
+        for (const PictureUse& use : uses) {
+            const auto found = pictures_.find(use.name);
+            if (found == pictures_.end()) continue;
+            if (found->second.base.texture) found->second.base.lastPaint = paint_;
+            if (const auto exact = found->second.exact.find({use.width, use.height});
+                exact != found->second.exact.end())
+                exact->second.lastPaint = paint_;
+        }
+        Trim(largeRoom);
+        // It is decoded on a thread of its own, and the painting waits for it only where it first asks for the
+        // picture: meanwhile it draws what lies under it, as the map's backdrop.
+        const auto at =
+            std::find_if(jobs.begin(), jobs.end(), [&](const AheadJob& job) { return job.name == largeName; });
+        large_ = std::make_unique<LargeAhead>();
+        large_->job = std::move(*at);
+        jobs.erase(at);
+        large_->decoded = std::async(std::launch::async, [job = &large_->job] {
+            RunAhead(*job);
+            SDL_TLSCleanup();
+        });
+        if (jobs.empty()) {
+            if (meanwhile) meanwhile();
+            return;
+        }
     }
     if (!pool_) {
         PrepareDecoding();
@@ -567,29 +634,46 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
         runs.emplace_back([job] { RunAhead(*job); });
     pool_->RunAll(runs, meanwhile);
     // Each picture is left as its first use would have left it, with the pixels of each size beside it.
-    for (AheadJob& job : jobs) {
-        for (const std::string& warning : job.warnings)
-            engine::Log::Warning(std::string_view(warning));
-        if (!job.read && job.error.empty()) continue;
-        const auto [at, created] = pictures_.try_emplace(job.name);
-        Picture& picture = at->second;
-        picture.file = job.file;
-        if (!job.read) {
-            Broken(picture, job.error);
-            continue;
-        }
-        if (job.readWhole) {
-            picture.uniform = job.uniform;
-            picture.source = std::move(job.whole);
-        }
-        if (job.readWhole || job.learnsOpacity) {
-            picture.opaque = job.opaque;
-            picture.opacityKnown = true;
-        }
-        if (job.mostDecodedBytes >= HAND_BACK_BYTES) handBack_ = true;
-        picture.ready = std::move(job.ready);
-        ahead_.emplace_back(std::move(job.name), created);
+    for (AheadJob& job : jobs)
+        Apply(job);
+}
+
+void SpriteTextures::FinishLarge() {
+    if (!large_) return;
+    large_->decoded.wait();
+    Apply(large_->job);
+    large_.reset();
+}
+
+void SpriteTextures::Clear() {
+    FinishLarge();
+    pictures_.clear();
+    ahead_.clear();
+}
+
+template <class Job>
+void SpriteTextures::Apply(Job& job) {
+    for (const std::string& warning : job.warnings)
+        engine::Log::Warning(std::string_view(warning));
+    if (!job.read && job.error.empty()) return;
+    const auto [at, created] = pictures_.try_emplace(job.name);
+    Picture& picture = at->second;
+    picture.file = job.file;
+    if (!job.read) {
+        Broken(picture, job.error);
+        return;
     }
+    if (job.readWhole) {
+        picture.uniform = job.uniform;
+        picture.source = std::move(job.whole);
+    }
+    if (job.readWhole || job.learnsOpacity) {
+        picture.opaque = job.opaque;
+        picture.opacityKnown = true;
+    }
+    if (job.mostDecodedBytes >= HAND_BACK_BYTES) handBack_ = true;
+    picture.ready = std::move(job.ready);
+    ahead_.emplace_back(std::move(job.name), created);
 }
 
 bool SpriteTextures::ReadsLarge(const Picture& picture, int width, int height) const {
@@ -618,13 +702,15 @@ std::optional<ReadyPixels> SpriteTextures::TakeReady(Picture& picture, Size size
 }
 
 std::size_t SpriteTextures::heldAhead() const {
-    std::size_t held = 0;
+    // A large picture still being decoded holds what it will give.
+    std::size_t held = large_ ? large_->job.sizes.size() : 0;
     for (const auto& [name, picture] : pictures_)
         held += picture.ready.size();
     return held;
 }
 
 void SpriteTextures::LetGoAhead() {
+    FinishLarge();
     for (const auto& [name, created] : ahead_) {
         const auto found = pictures_.find(name);
         if (found == pictures_.end()) continue;
@@ -791,6 +877,7 @@ bool SpriteTextures::Opaque(std::string_view name, float windowScale) {
 }
 
 void SpriteTextures::EndPaint(std::uint64_t nowMs) {
+    FinishLarge();
     for (auto& [name, picture] : pictures_)
         if (picture.lastPaint == paint_) picture.lastTicks = nowMs;
     const auto idle = std::erase_if(pictures_, [&](const auto& entry) {

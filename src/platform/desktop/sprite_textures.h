@@ -91,7 +91,9 @@ class SpriteTextures {
     /// Before a painting draws: decodes side by side, and scales, what the painting's uses will make textures of and
     /// nothing holds yet, so that the painting only makes the textures. The same pixels come of them as of pictures
     /// decoded one by one as they are drawn. What the painting does not take is let go by LetGoAhead.
-    /// The painting's thread does `meanwhile` while the others decode, when there is anything to decode.
+    /// The painting's thread does `meanwhile` while the others decode, when there is anything to decode. One picture
+    /// larger than MOST_AHEAD_BYTES may still be decoding when it returns: the painting waits for it where it first
+    /// asks for it.
     void DecodeAhead(std::span<const PictureUse> uses, float windowScale, const std::function<void()>& meanwhile = {});
     /// Lets go of what was decoded ahead and not taken, and forgets a picture read ahead that the painting did not
     /// draw; called at the end of each painting.
@@ -121,10 +123,7 @@ class SpriteTextures {
     /// Called after each painted frame, at `nowMs` on a steady clock: lets go of what has not been drawn for a while.
     void EndPaint(std::uint64_t nowMs);
     /// Drops every texture, as after the renderer lost them.
-    void Clear() {
-        pictures_.clear();
-        ahead_.clear();
-    }
+    void Clear();
     std::size_t loadedCount() const { return pictures_.size(); }
     /// The bytes of every texture made and kept.
     std::size_t textureBytes() const;
@@ -184,6 +183,14 @@ class SpriteTextures {
     std::optional<ReadyPixels> TakeReady(Picture& picture, Size size);
     /// Lets go of the textures painted least recently, none of this paint's, until `room` more bytes fit the budget.
     void Trim(std::size_t room);
+    /// Leaves a picture as its first use would have left it, with what was decoded ahead of it.
+    template <class Job>
+    void Apply(Job& job);
+    /// A picture larger than the bound on what is decoded ahead, decoded on a thread of its own while the painting
+    /// draws what lies under it.
+    struct LargeAhead;
+    /// Waits for the large picture being decoded, if there is one, and gives it what was decoded.
+    void FinishLarge();
 
     SDL_Renderer& renderer_;
     const BakedAssets& assets_;
@@ -203,6 +210,8 @@ class SpriteTextures {
     std::vector<std::pair<std::string, bool>> ahead_;
     /// The pictures that the last DecodeAhead left out for the bound.
     std::set<std::string, std::less<>> leftOut_;
+    /// Last, so that it goes first: its thread ends before anything else goes.
+    std::unique_ptr<LargeAhead> large_;
 };
 
 }  // namespace platform::desktop

@@ -187,7 +187,8 @@ TEST_F(Textures, APictureDecodedAheadGivesTheTextureThatReadingItWhenPaintedGive
 }
 
 TEST(DecodingAheadBound, WhatItLeavesOutIsDecodedAheadOnceTexturesMadeHaveLetGoOfTheirPixels) {
-    // Each square holds 1.4 MiB decoded, so that three do not fit the bound; the wide one alone does not.
+    // Each square holds 1.4 MiB decoded, so that three do not fit the bound; the wide one alone does not, and is
+    // decoded on a thread of its own, counted apart from the bound.
     testing::TempContent content;
     for (const char* name : {"a", "b", "c"})
         content.Picture(std::string("ui/") + name + ".png", 600, 600, testing::Framed(600, 600, 20));
@@ -199,28 +200,89 @@ TEST(DecodingAheadBound, WhatItLeavesOutIsDecodedAheadOnceTexturesMadeHaveLetGoO
     const std::vector<PictureUse> uses{
         {"a", false, 600, 600}, {"b", false, 600, 600}, {"c", false, 600, 600}, {"wide", false, 1100, 1000}};
     textures.DecodeAhead(uses, 1);
-    EXPECT_EQ(textures.heldAhead(), 2u);
+    EXPECT_EQ(textures.heldAhead(), 3u);
     EXPECT_FALSE(textures.LeftOutAhead("a"));
     EXPECT_TRUE(textures.LeftOutAhead("c"));
-    // Never decoded ahead, it is not waited for.
+    // Not left out, it is not decoded again.
     EXPECT_FALSE(textures.LeftOutAhead("wide"));
     // Nothing was let go yet: with no room made, what was left out is read as it is drawn.
     textures.DecodeAhead(std::span(uses).subspan(2), 1);
-    EXPECT_EQ(textures.heldAhead(), 2u);
+    EXPECT_EQ(textures.heldAhead(), 3u);
     EXPECT_FALSE(textures.LeftOutAhead("c"));
     // The first texture made lets go of its pixels, and the next round takes what was left out, once.
     ASSERT_TRUE(textures.AtWindowScale("a", 1));
-    EXPECT_EQ(textures.heldAhead(), 1u);
-    textures.DecodeAhead(std::span(uses).subspan(2), 1);
     EXPECT_EQ(textures.heldAhead(), 2u);
+    textures.DecodeAhead(std::span(uses).subspan(2), 1);
+    EXPECT_EQ(textures.heldAhead(), 3u);
     EXPECT_FALSE(textures.LeftOutAhead("c"));
     textures.DecodeAhead(std::span(uses).subspan(1), 1);
-    EXPECT_EQ(textures.heldAhead(), 2u);
+    EXPECT_EQ(textures.heldAhead(), 3u);
     ASSERT_TRUE(textures.AtWindowScale("b", 1));
     ASSERT_TRUE(textures.AtWindowScale("c", 1));
+    EXPECT_EQ(textures.heldAhead(), 1u);
+    ASSERT_TRUE(textures.AtWindowScale("wide", 1));
     EXPECT_EQ(textures.heldAhead(), 0u);
     textures.LetGoAhead();
     EXPECT_FALSE(textures.LeftOutAhead("c"));
+}
+
+TEST(DecodedAhead, OnePictureLargerThanTheBoundIsDecodedBesideTheOthersAfterRoomIsMadeForIt) {
+    testing::TempContent content;
+    // More pixels than may be held ahead, as the map's picture.
+    constexpr int LARGE_SIDE = 1100;
+    content.Picture("places/large.png", LARGE_SIDE, LARGE_SIDE, testing::Framed(LARGE_SIDE, LARGE_SIDE, 3));
+    for (const char* name : {"ui/a.png", "ui/b.png"})
+        content.Picture(name, 64, 64, testing::Framed(64, 64, 2));
+    const BakedAssets assets{content.root()};
+    constexpr std::size_t ONE = 64 * 64 * 4, LARGE = std::size_t{LARGE_SIDE} * LARGE_SIDE * 4;
+    ASSERT_GT(LARGE, SpriteTextures::MOST_AHEAD_BYTES);
+    const SurfaceHandle target{SDL_CreateRGBSurfaceWithFormat(0, LARGE_SIDE, LARGE_SIDE, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const RendererHandle renderer{SDL_CreateSoftwareRenderer(target.get())};
+    // Room for the large one and one more.
+    SpriteTextures textures(*renderer, assets, LARGE + ONE + ONE / 2);
+    ASSERT_TRUE(textures.AtWindowScale("b", 1));
+    textures.EndPaint(0);
+    SDL_Texture* a = textures.AtWindowScale("a", 1)->texture;
+    textures.EndPaint(0);
+    ASSERT_EQ(textures.textureBytes(), 2 * ONE);
+    // A painting of the large picture and of a: room is made before the decoding, and b, which it does not draw, goes.
+    const std::vector<PictureUse> painted{{"large", false, LARGE_SIDE, LARGE_SIDE}, {"a", false, 64, 64}};
+    textures.DecodeAhead(painted, 1);
+    EXPECT_EQ(textures.heldAhead(), 1u);
+    EXPECT_EQ(textures.textureBytes(), ONE);
+    const auto large = textures.AtWindowScale("large", 1);
+    ASSERT_TRUE(large);
+    EXPECT_EQ(textures.AtWindowScale("a", 1)->texture, a);
+    EXPECT_EQ(textures.heldAhead(), 0u);
+    textures.LetGoAhead();
+    textures.EndPaint(0);
+    EXPECT_EQ(textures.textureBytes(), LARGE + ONE);
+    // Its texture holds what the picture read as it is drawn gives.
+    const SurfaceHandle otherTarget{
+        SDL_CreateRGBSurfaceWithFormat(0, LARGE_SIDE, LARGE_SIDE, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const RendererHandle otherRenderer{SDL_CreateSoftwareRenderer(otherTarget.get())};
+    SpriteTextures oneByOne(*otherRenderer, assets);
+    const auto read = oneByOne.AtWindowScale("large", 1);
+    ASSERT_TRUE(read);
+    const SDL_Rect whole{0, 0, LARGE_SIDE, LARGE_SIDE};
+    SDL_RenderCopy(renderer.get(), large->texture, nullptr, &whole);
+    SDL_RenderCopy(otherRenderer.get(), read->texture, nullptr, &whole);
+    EXPECT_EQ(SDL_memcmp(target->pixels, otherTarget->pixels, static_cast<std::size_t>(target->pitch) * LARGE_SIDE), 0);
+    // Two such pictures in one painting: the second is left to be read as it is drawn.
+    content.Picture("places/larger.png", LARGE_SIDE, LARGE_SIDE, testing::Framed(LARGE_SIDE, LARGE_SIDE, 4));
+    const BakedAssets more{content.root()};
+    SpriteTextures two(*renderer, more);
+    const std::vector<PictureUse> both{{"large", false, LARGE_SIDE, LARGE_SIDE},
+                                       {"larger", false, LARGE_SIDE, LARGE_SIDE}};
+    two.DecodeAhead(both, 1);
+    EXPECT_EQ(two.heldAhead(), 1u);
+    // A painting that ends before drawing it lets go of it as of any picture read ahead and not drawn.
+    two.LetGoAhead();
+    EXPECT_EQ(two.heldAhead(), 0u);
+    EXPECT_EQ(two.loadedCount(), 0u);
+    // Textures that go while it is still being decoded wait for it.
+    SpriteTextures going(*renderer, more);
+    going.DecodeAhead(both, 1);
 }
 
 /// The whole picture framed in red and its half bake framed in blue, so that a texture's pixels tell which it was
