@@ -196,6 +196,43 @@ bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& colo
     return true;
 }
 
+bool BlendCopy(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& colour) {
+    const Uint32 format = surface.format->format;
+    if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) || SDL_MUSTLOCK(&surface) ||
+        SDL_BYTEORDER != SDL_LIL_ENDIAN)
+        return false;
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    SDL_Rect shown{};
+    // A pixel that lets everything through leaves the target as it is.
+    if (!SDL_IntersectRect(&rect, &whole, &shown) || colour.a == SDL_ALPHA_TRANSPARENT) return true;
+    const auto share = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b >> 8); };
+    const auto left = static_cast<Uint16>(SDL_ALPHA_OPAQUE - colour.a);
+    // Bytes in memory order, four pixels at a time: blue, green, red, then the fourth.
+    constexpr int BYTES = 4, BLOCK = 16;
+    std::array<Uint8, BLOCK> added{};
+    for (int i = 0; i < BLOCK; i += BYTES) {
+        added[i] = share(colour.b, colour.a);
+        added[i + 1] = share(colour.g, colour.a);
+        added[i + 2] = share(colour.r, colour.a);
+        added[i + 3] = share(SDL_ALPHA_OPAQUE, colour.a);
+    }
+    const auto blend = [left](Uint8& byte, Uint8 add) {
+        byte = static_cast<Uint8>((static_cast<Uint16>(left * byte) >> 8) + add);
+    };
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        Uint8* row = static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch +
+                     static_cast<std::ptrdiff_t>(shown.x) * BYTES;
+        const int bytes = shown.w * BYTES;
+        int i = 0;
+        for (; i + BLOCK <= bytes; i += BLOCK)
+            for (int j = 0; j < BLOCK; ++j)
+                blend(row[i + j], added[j]);
+        for (; i < bytes; ++i)
+            blend(row[i], added[i % BLOCK]);
+    }
+    return true;
+}
+
 SdlPainter::SdlPainter(SDL_Renderer& renderer, const BakedAssets& assets, SDL_Surface* target)
     : renderer_(renderer),
       assets_(assets),
@@ -415,8 +452,14 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
     const bool sameTarget = painted_ && painted_->width == mapping.pixelWidth() &&
                             painted_->height == mapping.pixelHeight() && painted_->scale == mapping.scale() &&
                             painted_->origin == mapping.ToPixel({});
-    // The same list on the same target paints the same pixels: nothing is looked at again.
-    if (keepsPixels_ && sameTarget && list == painted_->list) {
+    // A list each of whose commands paints the pixels that the one in its place painted last, as when only a sprite
+    // creeps within its pixels, paints the same pixels on the same target: nothing is looked at again, nothing is
+    // decoded ahead, and the painting kept to compare with stays as it is.
+    if (keepsPixels_ && sameTarget &&
+        std::equal(list.begin(), list.end(), painted_->list.begin(), painted_->list.end(),
+                   [&](const engine::DrawCommand& now, const engine::DrawCommand& before) {
+                       return SamePixels(before, now, mapping);
+                   })) {
         lastPaintedPixels_ = 0;
         lastPaintedAreas_.clear();
         return false;
@@ -577,6 +620,39 @@ void SdlPainter::Copy(const engine::DrawCommand& command, const CanvasMapping& m
     }
 }
 
+bool SdlPainter::CopiesBlendAsBlendCopy(const SDL_Color& colour, Uint32 format) {
+    const std::uint64_t key = std::uint64_t{format} << 32 | std::uint64_t{colour.a} << 24 |
+                              std::uint64_t{colour.r} << 16 | std::uint64_t{colour.g} << 8 | colour.b;
+    const auto seen =
+        std::find_if(copyBlends_.begin(), copyBlends_.end(), [&](const auto& s) { return s.first == key; });
+    if (seen != copyBlends_.end()) return seen->second;
+    // Every byte in every channel, each channel in another order, and a few pixels past a block of them.
+    constexpr int WIDTH = 256 + 3, BYTES = 4;
+    constexpr std::array<int, BYTES> STEPS{1, 255, 7, 13};
+    const SurfaceHandle ours(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, 1, 32, format));
+    const SurfaceHandle theirs(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, 1, 32, format));
+    const SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    bool same = false;
+    if (ours && theirs && picture) {
+        for (int x = 0; x < WIDTH; ++x)
+            for (int k = 0; k < BYTES; ++k)
+                static_cast<Uint8*>(ours->pixels)[x * BYTES + k] = static_cast<Uint8>(x * STEPS[k]);
+        SDL_memcpy(theirs->pixels, ours->pixels, static_cast<std::size_t>(WIDTH) * BYTES);
+        SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, colour.r, colour.g, colour.b, colour.a));
+        // The renderer's own copy, of a texture made as the tiles are.
+        const RendererHandle renderer(SDL_CreateSoftwareRenderer(theirs.get()));
+        const TextureHandle texture(renderer ? SDL_CreateTextureFromSurface(renderer.get(), picture.get()) : nullptr);
+        if (texture && SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND) == 0 &&
+            SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr) == 0) {
+            SDL_RenderFlush(renderer.get());
+            same = BlendCopy(*ours, {0, 0, WIDTH, 1}, colour) &&
+                   SDL_memcmp(ours->pixels, theirs->pixels, static_cast<std::size_t>(WIDTH) * BYTES) == 0;
+        }
+    }
+    copyBlends_.emplace_back(key, same);
+    return same;
+}
+
 void SdlPainter::CopyAroundCore(const engine::DrawCommand& command, const CanvasMapping& mapping,
                                 const ScaledPicture& picture, float left, float top) {
     // Over an opaque pixel blending gives the source's own colour, so the core is copied as it is, which is several
@@ -633,6 +709,22 @@ void SdlPainter::DrawTiled(const engine::DrawCommand& command, const CanvasMappi
             SDL_RenderFillRect(&renderer_, &shown);
         }
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    // An untinted see-through tile blends one colour over every pixel it covers, which the painter does itself a block
+    // of bytes at a time where the renderer is seen to blend that colour to the same bytes: SDL blends a copy one pixel
+    // at a time, several times slower.
+    if (SDL_Surface* surface = none || targets_.empty() ? nullptr : Surface();
+        surface && CopiesBlendAsBlendCopy(tile.colour, surface->format->format)) {
+        SDL_RenderFlush(&renderer_);
+        for (const auto& area : targets_) {
+            SDL_Rect part = shown;
+            if (command.clipped || area) {
+                const SDL_Rect clip = ClipRect(command, mapping, area);
+                if (!SDL_IntersectRect(&shown, &clip, &part)) continue;
+            }
+            BlendCopy(*surface, part, tile.colour);
+        }
         return;
     }
     SDL_SetTextureColorMod(tile.texture, tint.r, tint.g, tint.b);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -26,6 +27,12 @@ inline constexpr engine::Color BACKDROP = engine::Color::Rgb(0x3E2A1E);
 /// bytes a block at a time, which the compiler's vector instructions do several times faster. False for a target
 /// whose layout it does not know, to be left to SDL.
 bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& colour);
+/// Blends a picture of one colour over the whole pixels of `rect` as SDL's software renderer here blends a copy of
+/// it: each byte is the colour's share of it, `colour × alpha / 256`, and the target's, `byte × (255 − alpha) / 256`,
+/// each rounded down, the fourth byte taking 255 for the colour's. A block of bytes at a time, as BlendFill. False
+/// for a target whose layout it does not know; the painter uses it only once it has seen the renderer blend that
+/// colour on that layout to the same bytes.
+bool BlendCopy(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& colour);
 
 class SdlPainter {
   public:
@@ -96,6 +103,9 @@ class SdlPainter {
     void DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping);
     void DrawFill(const engine::DrawCommand& command, const CanvasMapping& mapping);
     void DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping);
+    /// Whether BlendCopy gives the bytes that the renderer gives when it copies a picture of this colour, seen once
+    /// for each colour and layout on a strip that holds every byte in every channel.
+    bool CopiesBlendAsBlendCopy(const SDL_Color& colour, Uint32 format);
     /// Copies into each part that the command is painted in.
     void Copy(const engine::DrawCommand& command, const CanvasMapping& mapping, SDL_Texture* texture,
               const SDL_Rect* source, const SDL_FRect& target, double angle, const SDL_FPoint& pivot, bool flip);
@@ -160,6 +170,8 @@ class SdlPainter {
     /// The pictures that the painting under way draws, as DrawSprite asks for them.
     std::vector<PictureUse> uses_;
     std::vector<SDL_Rect> lastPaintedAreas_;
+    /// What CopiesBlendAsBlendCopy has seen: the layout and the colour as one key, and whether they blend the same.
+    std::vector<std::pair<std::uint64_t, bool>> copyBlends_;
 };
 
 }  // namespace platform::desktop

@@ -621,6 +621,45 @@ TEST(BlendFill, BlendsAsTheSoftwareRenderersFillByteForByte) {
     EXPECT_FALSE(BlendFill(*other, {0, 0, 4, 4}, {9, 9, 9, 9}));
 }
 
+TEST(BlendCopy, BlendsAsTheSoftwareRenderersCopyOfOneColourByteForByte) {
+    // Every byte under every alpha that lets the target show through, in both layouts, against the renderer's own copy
+    // of a picture of that colour; the rectangle leaves a rim alone and ends past a block of pixels.
+    constexpr int SIDE = 256, ROWS = 6;
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        const SurfaceHandle ours(SDL_CreateRGBSurfaceWithFormat(0, SIDE, ROWS, 32, format));
+        const SurfaceHandle sdls(SDL_CreateRGBSurfaceWithFormat(0, SIDE, ROWS, 32, format));
+        const RendererHandle renderer(SDL_CreateSoftwareRenderer(sdls.get()));
+        const SDL_Rect rect{1, 2, SIDE - 6, ROWS - 3};
+        const SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        int differing = 0;
+        for (int alpha = 0; alpha < SDL_ALPHA_OPAQUE; ++alpha)
+            for (const SDL_Color colour : {SDL_Color{0, 0, 0, 0}, SDL_Color{255, 255, 255, 0}, SDL_Color{62, 42, 30, 0},
+                                           SDL_Color{1, 128, 254, 0}}) {
+                for (int y = 0; y < ROWS; ++y)
+                    for (int x = 0; x < SIDE; ++x) {
+                        const Uint32 pixel = static_cast<Uint32>((x ^ (y * 37)) & 0xFF) << 24 |
+                                             static_cast<Uint32>(x) << 16 | static_cast<Uint32>(SIDE - 1 - x) << 8 |
+                                             static_cast<Uint32>((x * 7 + y * 29) & 0xFF);
+                        SDL_memcpy(static_cast<Uint8*>(ours->pixels) + y * ours->pitch + x * 4, &pixel, 4);
+                        SDL_memcpy(static_cast<Uint8*>(sdls->pixels) + y * sdls->pitch + x * 4, &pixel, 4);
+                    }
+                const SDL_Color seeThrough{colour.r, colour.g, colour.b, static_cast<Uint8>(alpha)};
+                ASSERT_TRUE(BlendCopy(*ours, rect, seeThrough));
+                SDL_FillRect(picture.get(), nullptr,
+                             SDL_MapRGBA(picture->format, colour.r, colour.g, colour.b, seeThrough.a));
+                const TextureHandle texture(SDL_CreateTextureFromSurface(renderer.get(), picture.get()));
+                SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+                SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &rect);
+                SDL_RenderFlush(renderer.get());
+                differing += SDL_memcmp(ours->pixels, sdls->pixels, static_cast<std::size_t>(ROWS) * ours->pitch) != 0;
+            }
+        EXPECT_EQ(differing, 0) << SDL_GetPixelFormatName(format);
+        EXPECT_TRUE(BlendCopy(*ours, {-10, ROWS - 4, 40, 40}, {9, 9, 9, 9}));
+    }
+    const SurfaceHandle other(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24));
+    EXPECT_FALSE(BlendCopy(*other, {0, 0, 4, 4}, {9, 9, 9, 9}));
+}
+
 TEST(OffscreenPixels, ASlicedPanelAtRestPaintsAsItsPiecesStretchedOneByOne) {
     // A frame whose every texel differs, soft and see-through at its rim and in its middle, over stripes: any stretch
     // or blend that differs from the pieces' own shows.
