@@ -246,6 +246,7 @@ SdlPainter::SdlPainter(SDL_Renderer& renderer, const BakedAssets& assets, SDL_Su
 }
 
 void SdlPainter::Reset() {
+    kept_.clear();
     panels_.clear();
     sprites_.ShareBudget(0);
     sprites_.Clear();
@@ -299,8 +300,11 @@ SDL_Rect SdlPainter::Bounds(const engine::DrawCommand& command, const CanvasMapp
 void SdlPainter::DecodeAhead(const engine::DrawList& list, const CanvasMapping& mapping) {
     uses_.clear();
     // The sprites that PaintPass hands DrawSprite and that it then asks a texture for, hidden ones included.
-    for (const engine::DrawCommand& command : list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const engine::DrawCommand& command = list[i];
         if (command.kind != engine::DrawCommand::Kind::Sprite || command.color.a <= 0) continue;
+        // One that paints as the one in its place did, with the texture that one was given still held, makes nothing.
+        if (SameAsBefore(i) && kept_[i].kind == Given::Kind::Sprite && sprites_.Holds(kept_[i].texture)) continue;
         const SDL_FRect target = Target(command, mapping);
         if ((target.w < 1 && target.h < 1) || !MayShow(target, mapping, command.rotation)) continue;
         const ImageFile* file = assets_.Image(command.image);
@@ -455,11 +459,14 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
     // A list each of whose commands paints the pixels that the one in its place painted last, as when only a sprite
     // creeps within its pixels, paints the same pixels on the same target: nothing is looked at again, nothing is
     // decoded ahead, and the painting kept to compare with stays as it is.
-    if (keepsPixels_ && sameTarget &&
-        std::equal(list.begin(), list.end(), painted_->list.begin(), painted_->list.end(),
-                   [&](const engine::DrawCommand& now, const engine::DrawCommand& before) {
-                       return SamePixels(before, now, mapping);
-                   })) {
+    samePlace_.assign(list.size(), false);
+    bool allSame = sameTarget && list.size() == painted_->list.size();
+    if (sameTarget)
+        for (std::size_t i = 0; i < std::min(list.size(), painted_->list.size()); ++i) {
+            samePlace_[i] = SamePixels(painted_->list[i], list[i], mapping);
+            allSame = allSame && samePlace_[i];
+        }
+    if (keepsPixels_ && allSame) {
         lastPaintedPixels_ = 0;
         lastPaintedAreas_.clear();
         return false;
@@ -516,6 +523,21 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
     return !partial || !areas.empty();
 }
 
+bool SdlPainter::KeepInUse(const engine::DrawCommand& command, std::size_t index, const CanvasMapping& mapping) {
+    const Given& given = kept_[index];
+    if (command.kind == engine::DrawCommand::Kind::Text) {
+        // As DrawText: a line far from the window is not looked at.
+        if (!MayShow(TextReach(command, mapping), mapping, command.rotation)) return true;
+        return given.kind == Given::Kind::Text && texts_.KeepInUse(given.line);
+    }
+    // As DrawSprite: a sprite of no size or beside the window is not looked at.
+    const SDL_FRect target = Target(command, mapping);
+    if ((target.w < 1 && target.h < 1) || !MayShow(target, mapping, command.rotation)) return true;
+    if (given.kind != Given::Kind::Sprite || !sprites_.KeepInUse(given.texture)) return false;
+    if (given.panel) given.panel->lastPainting = paintings_;
+    return true;
+}
+
 void SdlPainter::PaintPass(const engine::DrawList& list, std::size_t shown, const CanvasMapping& mapping,
                            const std::vector<SDL_Rect>* areas) {
     SDL_RenderSetClipRect(&renderer_, nullptr);
@@ -528,21 +550,41 @@ void SdlPainter::PaintPass(const engine::DrawList& list, std::size_t shown, cons
         for (const SDL_Rect& area : *areas)
             SDL_RenderFillRect(&renderer_, &area);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    kept_.resize(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const engine::DrawCommand& command = list[i];
-        if (command.color.a <= 0 && !(command.kind == engine::DrawCommand::Kind::Text && command.outline.a > 0))
+        if (command.color.a <= 0 && !(command.kind == engine::DrawCommand::Kind::Text && command.outline.a > 0)) {
+            kept_[i] = {};
             continue;
+        }
+        const bool same = SameAsBefore(i);
         targets_.clear();
+        std::optional<SDL_Rect> bounds;
         // What the covering picture hides is not painted, yet keeps its textures in use as an unchanged command.
         if (i >= shown) {
             if (!areas) {
                 targets_.emplace_back();
             } else if (!areas->empty()) {
-                const SDL_Rect bounds = Bounds(command, mapping);
+                // A line's pixels are known once it is rendered; a sprite's come of its place, which may have crept.
+                bounds = same && kept_[i].bounds && command.kind == engine::DrawCommand::Kind::Text &&
+                                 kept_[i].kind == Given::Kind::Text && texts_.Holds(kept_[i].line)
+                             ? *kept_[i].bounds
+                             : Bounds(command, mapping);
                 for (const SDL_Rect& area : *areas)
-                    if (SDL_HasIntersection(&bounds, &area)) targets_.emplace_back(area);
+                    if (SDL_HasIntersection(&*bounds, &area)) targets_.emplace_back(area);
             }
         }
+        // A fill drawn nowhere leaves nothing behind, and a command that paints as before and is drawn nowhere keeps
+        // what it was given in use without looking it up.
+        if (targets_.empty() &&
+            (command.kind == engine::DrawCommand::Kind::Fill || (same && KeepInUse(command, i, mapping)))) {
+            if (command.kind == engine::DrawCommand::Kind::Fill) kept_[i] = {};
+            if (bounds) kept_[i].bounds = bounds;
+            continue;
+        }
+        kept_[i] = {};
+        kept_[i].bounds = bounds;
+        giving_ = &kept_[i];
         switch (command.kind) {
             case engine::DrawCommand::Kind::Sprite:
                 DrawSprite(command, mapping);
@@ -554,6 +596,7 @@ void SdlPainter::PaintPass(const engine::DrawList& list, std::size_t shown, cons
                 DrawText(command, mapping);
                 break;
         }
+        giving_ = nullptr;
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
     clipping_ = false;
@@ -746,16 +789,26 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
     if (!MayShow(target, mapping, command.rotation)) return;
     const ImageFile* file = assets_.Image(command.image);
     const bool sliced = !command.border.IsZero() && file && !file->border.IsZero();
+    SpriteTextures::Held held;
+    SpriteTextures::Held* const holding = giving_ ? &held : nullptr;
+    // What the sprite is given is noted for a later painting that does not draw it to keep in use.
+    const auto note = [&] {
+        if (!giving_) return;
+        giving_->kind = Given::Kind::Sprite;
+        giving_->texture = held;
+    };
     if (!sliced && command.rotation == 0)
-        if (const auto tile = sprites_.Tile(command.image)) {
+        if (const auto tile = sprites_.Tile(command.image, holding)) {
+            note();
             DrawTiled(command, mapping, *tile, Snap(target));
             return;
         }
     const auto picture = sliced
-                             ? sprites_.AtWindowScale(command.image, mapping.scale())
+                             ? sprites_.AtWindowScale(command.image, mapping.scale(), holding)
                              : sprites_.AtSize(command.image, mapping.scale(), static_cast<int>(std::lround(target.w)),
-                                               static_cast<int>(std::lround(target.h)));
+                                               static_cast<int>(std::lround(target.h)), holding);
     if (!picture) return;
+    note();
     SDL_SetTextureColorMod(picture->texture, Byte(command.color.r), Byte(command.color.g), Byte(command.color.b));
     SDL_SetTextureAlphaMod(picture->texture, Byte(command.color.a));
     SDL_SetTextureBlendMode(picture->texture,
@@ -856,8 +909,10 @@ bool SdlPainter::DrawStretched(const engine::DrawCommand& command, const CanvasM
     if (panel == panels_.end()) {
         // Drawn this way for the first time, as in a window that grows as it opens: stretched piece by piece.
         panels_.push_back({command.image, picture.texture, std::move(laid), box.w, box.h, {}, paintings_});
+        if (giving_) giving_->panel = &panels_.back();
         return false;
     }
+    if (giving_) giving_->panel = &*panel;
     const bool drawnBefore = panel->lastPainting + 1 == paintings_;
     panel->lastPainting = paintings_;
     if (!panel->texture) {
@@ -944,8 +999,13 @@ void SdlPainter::DrawFill(const engine::DrawCommand& command, const CanvasMappin
 
 void SdlPainter::DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping) {
     if (!MayShow(TextReach(command, mapping), mapping, command.rotation)) return;
-    const TextImage* line = texts_.Get(KeyOf(command, mapping.scale()));
+    TextTextures::Held held;
+    const TextImage* line = texts_.Get(KeyOf(command, mapping.scale()), giving_ ? &held : nullptr);
     if (!line) return;
+    if (giving_) {
+        giving_->kind = Given::Kind::Text;
+        giving_->line = held;
+    }
     const engine::Vec2 centre = mapping.ToPixel(command.centre);
     const double angle = ScreenAngle(command.rotation);
     // Whole pixels keep upright glyphs sharp.

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -82,6 +83,15 @@ class SdlPainter {
     /// few went and came.
     bool Align(const engine::DrawList& before, std::size_t fromBefore, std::size_t endBefore,
                const engine::DrawList& now, std::size_t fromNow, std::size_t endNow, const CanvasMapping& mapping);
+    /// Whether the command at `index` paints what the one in its place painted last, and what that one was given is
+    /// known.
+    bool SameAsBefore(std::size_t index) const {
+        return index < samePlace_.size() && samePlace_[index] && index < kept_.size();
+    }
+    /// For a command that paints what the one in its place painted last and is not painted now: keeps in use what that
+    /// one was given, as drawing it would, without looking anything up. False when that no longer holds, for the
+    /// command to be drawn.
+    bool KeepInUse(const engine::DrawCommand& command, std::size_t index, const CanvasMapping& mapping);
     /// Has the pictures that the list's sprites will draw decoded side by side, before any is drawn.
     void DecodeAhead(const engine::DrawList& list, const CanvasMapping& mapping);
     /// The last command of the list that covers the whole target with opaque pixels, or 0.
@@ -164,7 +174,22 @@ class SdlPainter {
     /// SDL's software renderer, which stretches a blended piece through a copy of it at its drawn size.
     bool software_ = false;
     SDL_Surface* target_ = nullptr;
-    std::vector<StretchedPanel> panels_;
+    /// A list, so that a command's kept panel stays where it is while others come and go.
+    std::list<StretchedPanel> panels_;
+    /// What each command of the last painting was given: its picture's texture and stretched panel, or its line of
+    /// text and the pixels that the line may touch.
+    struct Given {
+        enum class Kind { Nothing, Sprite, Text } kind = Kind::Nothing;
+        SpriteTextures::Held texture;
+        StretchedPanel* panel = nullptr;
+        TextTextures::Held line;
+        std::optional<SDL_Rect> bounds;
+    };
+    std::vector<Given> kept_;
+    /// For each command of the list being painted, whether it paints what the one in its place painted last.
+    std::vector<bool> samePlace_;
+    /// Where the command being drawn notes what it was given; null when it is not noted.
+    Given* giving_ = nullptr;
     /// Counts the paintings that painted, for the panels to know which were drawn in the last one.
     std::uint64_t paintings_ = 0;
     /// The pictures that the painting under way draws, as DrawSprite asks for them.

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -379,6 +380,72 @@ TEST_F(Offscreen, ACommandThatComesOrGoesAmongManyPaintsOnlyWhatChangedAroundIt)
         EXPECT_TRUE(SamePixelsAsAWholePainting(step.list));
     }
     EXPECT_EQ(At(288, 512), BLUE) << "the bar swapped on top";
+}
+
+TEST_F(Offscreen, WhatAPaintingLeavesUnpaintedStaysInUseAsIfItWereDrawn) {
+    // A table at rest while a small sprite moves a pixel a painting across it: a square at a size of its own, a sliced
+    // panel, a line and a haze, none of them painted again, beside one canvas that paints everything every time. Both
+    // must keep the same textures, panels and lines through more paintings than any of them lasts undrawn, let go of
+    // the same ones, and end on the same pixels.
+    engine::DrawCommand text;
+    text.kind = engine::DrawCommand::Kind::Text;
+    text.text = "HH";
+    text.centre = {0, -700};
+    text.size = {assets.TextWidth(engine::Font::Body, 60, text.text), 60};
+    text.color = engine::Color::Rgb(RED);
+    engine::DrawCommand square;
+    square.image = "cover";
+    square.centre = {-300, 600};
+    square.size = {100, 100};
+    engine::DrawCommand haze;
+    haze.image = "haze";
+    haze.centre = {0, -500};
+    haze.size = {1152, 1024};
+    engine::DrawCommand creeper;
+    creeper.image = "banded";
+    creeper.size = {60, 20};
+    const auto table = [&](int paint) {
+        engine::DrawCommand sized = square;
+        // Once shown at another size, as in a tween, then at rest again.
+        if (paint == 60) sized.size = {120, 120};
+        engine::DrawCommand moving = creeper;
+        moving.centre = {-300 + 2 * static_cast<float>(paint), 0};
+        // At last it goes over everything that rested.
+        if (paint == 140) moving.centre = square.centre;
+        engine::DrawList list{haze, sized, Panel({300, 600}, {200, 200}), text, moving};
+        // A sprite at a size of its own for a few paintings only, whose texture is let go long after.
+        if (paint >= 3 && paint < 7) {
+            engine::DrawCommand passing = creeper;
+            passing.centre = {300, -100};
+            passing.size = {90, 30};
+            list.push_back(passing);
+        }
+        return list;
+    };
+    OffscreenCanvas whole(assets, 576, 1024);
+    const auto state = [](const OffscreenCanvas& c) {
+        return std::make_tuple(c.painter().sprites().textureBytes(), c.painter().sprites().loadedCount(),
+                               c.painter().stretchedPanels(), c.painter().texts().cachedCount());
+    };
+    long long partly = 0;
+    for (int paint = 0; paint <= 140; ++paint) {
+        SCOPED_TRACE(paint);
+        // The first two paint everything on both, so that the panel is stretched once at rest on both.
+        if (paint < 2) canvas.painter().RepaintAll();
+        canvas.Paint(table(paint));
+        const long long painted = canvas.painter().lastPaintedPixels();
+        partly += painted > 0 && painted < 576LL * 1024 / 10;
+        whole.painter().RepaintAll();
+        whole.Paint(table(paint));
+        ASSERT_EQ(state(canvas), state(whole));
+    }
+    EXPECT_GT(partly, 120) << "most paintings painted the moving sprite's part only";
+    EXPECT_EQ(canvas.painter().stretchedPanels(), 1u);
+    int differing = 0;
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 576; ++x)
+            differing += ToRgb(canvas.PixelAt(x, y)) != ToRgb(whole.PixelAt(x, y));
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Offscreen, ThePartsSaidToBePaintedAgainHoldEveryPixelThatChanged) {
