@@ -456,16 +456,17 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
     const bool sameTarget = painted_ && painted_->width == mapping.pixelWidth() &&
                             painted_->height == mapping.pixelHeight() && painted_->scale == mapping.scale() &&
                             painted_->origin == mapping.ToPixel({});
-    // A list each of whose commands paints the pixels that the one in its place painted last, as when only a sprite
-    // creeps within its pixels, paints the same pixels on the same target: nothing is looked at again, nothing is
-    // decoded ahead, and the painting kept to compare with stays as it is.
+    // Which commands paint the pixels that the one in their place painted last.
     samePlace_.assign(list.size(), false);
     bool allSame = sameTarget && list.size() == painted_->list.size();
     if (sameTarget)
         for (std::size_t i = 0; i < std::min(list.size(), painted_->list.size()); ++i) {
-            samePlace_[i] = SamePixels(painted_->list[i], list[i], mapping);
+            // Most are equal, which is asked first without a call.
+            samePlace_[i] = painted_->list[i] == list[i] || SamePixels(painted_->list[i], list[i], mapping);
             allSame = allSame && samePlace_[i];
         }
+    // A list all of whose commands do, as when only a sprite creeps within its pixels, paints the same pixels on the
+    // same target: nothing is looked at again, nothing is decoded ahead, and the painting kept to compare with stays.
     if (keepsPixels_ && allSame) {
         lastPaintedPixels_ = 0;
         lastPaintedAreas_.clear();
