@@ -456,6 +456,12 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
     const bool sameTarget = painted_ && painted_->width == mapping.pixelWidth() &&
                             painted_->height == mapping.pixelHeight() && painted_->scale == mapping.scale() &&
                             painted_->origin == mapping.ToPixel({});
+    // The same list on the same target paints the same pixels: nothing is looked at again.
+    if (keepsPixels_ && sameTarget && list == painted_->list) {
+        lastPaintedPixels_ = 0;
+        lastPaintedAreas_.clear();
+        return false;
+    }
     // Which commands paint the pixels that the one in their place painted last.
     samePlace_.assign(list.size(), false);
     bool allSame = sameTarget && list.size() == painted_->list.size();
