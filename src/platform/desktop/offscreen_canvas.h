@@ -24,6 +24,7 @@ class OffscreenCanvas {
 
     const CanvasMapping& mapping() const { return mapping_; }
     const SdlPainter& painter() const { return *painter_; }
+    SdlPainter& painter() { return *painter_; }
 
   private:
     CanvasMapping mapping_;

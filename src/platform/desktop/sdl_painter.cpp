@@ -196,6 +196,43 @@ bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& colo
     return true;
 }
 
+bool BlendCopy(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& colour) {
+    const Uint32 format = surface.format->format;
+    if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) || SDL_MUSTLOCK(&surface) ||
+        SDL_BYTEORDER != SDL_LIL_ENDIAN)
+        return false;
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    SDL_Rect shown{};
+    // A pixel that lets everything through leaves the target as it is.
+    if (!SDL_IntersectRect(&rect, &whole, &shown) || colour.a == SDL_ALPHA_TRANSPARENT) return true;
+    const auto share = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b >> 8); };
+    const auto left = static_cast<Uint16>(SDL_ALPHA_OPAQUE - colour.a);
+    // Bytes in memory order, four pixels at a time: blue, green, red, then the fourth.
+    constexpr int BYTES = 4, BLOCK = 16;
+    std::array<Uint8, BLOCK> added{};
+    for (int i = 0; i < BLOCK; i += BYTES) {
+        added[i] = share(colour.b, colour.a);
+        added[i + 1] = share(colour.g, colour.a);
+        added[i + 2] = share(colour.r, colour.a);
+        added[i + 3] = share(SDL_ALPHA_OPAQUE, colour.a);
+    }
+    const auto blend = [left](Uint8& byte, Uint8 add) {
+        byte = static_cast<Uint8>((static_cast<Uint16>(left * byte) >> 8) + add);
+    };
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        Uint8* row = static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch +
+                     static_cast<std::ptrdiff_t>(shown.x) * BYTES;
+        const int bytes = shown.w * BYTES;
+        int i = 0;
+        for (; i + BLOCK <= bytes; i += BLOCK)
+            for (int j = 0; j < BLOCK; ++j)
+                blend(row[i + j], added[j]);
+        for (; i < bytes; ++i)
+            blend(row[i], added[i % BLOCK]);
+    }
+    return true;
+}
+
 SdlPainter::SdlPainter(SDL_Renderer& renderer, const BakedAssets& assets, SDL_Surface* target)
     : renderer_(renderer),
       assets_(assets),
@@ -209,6 +246,7 @@ SdlPainter::SdlPainter(SDL_Renderer& renderer, const BakedAssets& assets, SDL_Su
 }
 
 void SdlPainter::Reset() {
+    kept_.clear();
     panels_.clear();
     sprites_.ShareBudget(0);
     sprites_.Clear();
@@ -265,6 +303,8 @@ void SdlPainter::DecodeAhead(const engine::DrawList& list, const CanvasMapping& 
     for (std::size_t i = from; i < list.size(); ++i) {
         const engine::DrawCommand& command = list[i];
         if (command.kind != engine::DrawCommand::Kind::Sprite || command.color.a <= 0) continue;
+        // One that paints as the one in its place did, with the texture that one was given still held, makes nothing.
+        if (SameAsBefore(i) && kept_[i].kind == Given::Kind::Sprite && sprites_.Holds(kept_[i].texture)) continue;
         const SDL_FRect target = Target(command, mapping);
         if ((target.w < 1 && target.h < 1) || !MayShow(target, mapping, command.rotation)) continue;
         const ImageFile* file = assets_.Image(command.image);
@@ -426,6 +466,22 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
         lastPaintedAreas_.clear();
         return false;
     }
+    // Which commands paint the pixels that the one in their place painted last.
+    samePlace_.assign(list.size(), false);
+    bool allSame = sameTarget && list.size() == painted_->list.size();
+    if (sameTarget)
+        for (std::size_t i = 0; i < std::min(list.size(), painted_->list.size()); ++i) {
+            // Most are equal, which is asked first without a call.
+            samePlace_[i] = painted_->list[i] == list[i] || SamePixels(painted_->list[i], list[i], mapping);
+            allSame = allSame && samePlace_[i];
+        }
+    // A list all of whose commands do, as when only a sprite creeps within its pixels, paints the same pixels on the
+    // same target: nothing is looked at again, nothing is decoded ahead, and the painting kept to compare with stays.
+    if (keepsPixels_ && allSame) {
+        lastPaintedPixels_ = 0;
+        lastPaintedAreas_.clear();
+        return false;
+    }
     DecodeAhead(list, mapping);
     const std::size_t shown = FirstShown(list, mapping);
     std::vector<SDL_Rect> areas;
@@ -478,6 +534,21 @@ bool SdlPainter::Paint(const engine::DrawList& list, const CanvasMapping& mappin
     return !partial || !areas.empty();
 }
 
+bool SdlPainter::KeepInUse(const engine::DrawCommand& command, std::size_t index, const CanvasMapping& mapping) {
+    const Given& given = kept_[index];
+    if (command.kind == engine::DrawCommand::Kind::Text) {
+        // As DrawText: a line far from the window is not looked at.
+        if (!MayShow(TextReach(command, mapping), mapping, command.rotation)) return true;
+        return given.kind == Given::Kind::Text && texts_.KeepInUse(given.line);
+    }
+    // As DrawSprite: a sprite of no size or beside the window is not looked at.
+    const SDL_FRect target = Target(command, mapping);
+    if ((target.w < 1 && target.h < 1) || !MayShow(target, mapping, command.rotation)) return true;
+    if (given.kind != Given::Kind::Sprite || !sprites_.KeepInUse(given.texture)) return false;
+    if (given.panel) given.panel->lastPainting = paintings_;
+    return true;
+}
+
 void SdlPainter::PaintPass(const engine::DrawList& list, std::size_t shown, const CanvasMapping& mapping,
                            const std::vector<SDL_Rect>* areas) {
     SDL_RenderSetClipRect(&renderer_, nullptr);
@@ -490,21 +561,41 @@ void SdlPainter::PaintPass(const engine::DrawList& list, std::size_t shown, cons
         for (const SDL_Rect& area : *areas)
             SDL_RenderFillRect(&renderer_, &area);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    kept_.resize(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const engine::DrawCommand& command = list[i];
-        if (command.color.a <= 0 && !(command.kind == engine::DrawCommand::Kind::Text && command.outline.a > 0))
+        if (command.color.a <= 0 && !(command.kind == engine::DrawCommand::Kind::Text && command.outline.a > 0)) {
+            kept_[i] = {};
             continue;
+        }
+        const bool same = SameAsBefore(i);
         targets_.clear();
+        std::optional<SDL_Rect> bounds;
         // What the covering picture hides is not painted, yet keeps its textures in use as an unchanged command.
         if (i >= shown) {
             if (!areas) {
                 targets_.emplace_back();
             } else if (!areas->empty()) {
-                const SDL_Rect bounds = Bounds(command, mapping);
+                // A line's pixels are known once it is rendered; a sprite's come of its place, which may have crept.
+                bounds = same && kept_[i].bounds && command.kind == engine::DrawCommand::Kind::Text &&
+                                 kept_[i].kind == Given::Kind::Text && texts_.Holds(kept_[i].line)
+                             ? *kept_[i].bounds
+                             : Bounds(command, mapping);
                 for (const SDL_Rect& area : *areas)
-                    if (SDL_HasIntersection(&bounds, &area)) targets_.emplace_back(area);
+                    if (SDL_HasIntersection(&*bounds, &area)) targets_.emplace_back(area);
             }
         }
+        // A fill drawn nowhere leaves nothing behind, and a command that paints as before and is drawn nowhere keeps
+        // what it was given in use without looking it up.
+        if (targets_.empty() &&
+            (command.kind == engine::DrawCommand::Kind::Fill || (same && KeepInUse(command, i, mapping)))) {
+            if (command.kind == engine::DrawCommand::Kind::Fill) kept_[i] = {};
+            if (bounds) kept_[i].bounds = bounds;
+            continue;
+        }
+        kept_[i] = {};
+        kept_[i].bounds = bounds;
+        giving_ = &kept_[i];
         switch (command.kind) {
             case engine::DrawCommand::Kind::Sprite:
                 // Past the pictures that the bound let be decoded ahead, what is left is decoded side by side again,
@@ -519,6 +610,7 @@ void SdlPainter::PaintPass(const engine::DrawList& list, std::size_t shown, cons
                 DrawText(command, mapping);
                 break;
         }
+        giving_ = nullptr;
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
     clipping_ = false;
@@ -585,6 +677,39 @@ void SdlPainter::Copy(const engine::DrawCommand& command, const CanvasMapping& m
     }
 }
 
+bool SdlPainter::CopiesBlendAsBlendCopy(const SDL_Color& colour, Uint32 format) {
+    const std::uint64_t key = std::uint64_t{format} << 32 | std::uint64_t{colour.a} << 24 |
+                              std::uint64_t{colour.r} << 16 | std::uint64_t{colour.g} << 8 | colour.b;
+    const auto seen =
+        std::find_if(copyBlends_.begin(), copyBlends_.end(), [&](const auto& s) { return s.first == key; });
+    if (seen != copyBlends_.end()) return seen->second;
+    // Every byte in every channel, each channel in another order, and a few pixels past a block of them.
+    constexpr int WIDTH = 256 + 3, BYTES = 4;
+    constexpr std::array<int, BYTES> STEPS{1, 255, 7, 13};
+    const SurfaceHandle ours(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, 1, 32, format));
+    const SurfaceHandle theirs(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, 1, 32, format));
+    const SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    bool same = false;
+    if (ours && theirs && picture) {
+        for (int x = 0; x < WIDTH; ++x)
+            for (int k = 0; k < BYTES; ++k)
+                static_cast<Uint8*>(ours->pixels)[x * BYTES + k] = static_cast<Uint8>(x * STEPS[k]);
+        SDL_memcpy(theirs->pixels, ours->pixels, static_cast<std::size_t>(WIDTH) * BYTES);
+        SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, colour.r, colour.g, colour.b, colour.a));
+        // The renderer's own copy, of a texture made as the tiles are.
+        const RendererHandle renderer(SDL_CreateSoftwareRenderer(theirs.get()));
+        const TextureHandle texture(renderer ? SDL_CreateTextureFromSurface(renderer.get(), picture.get()) : nullptr);
+        if (texture && SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND) == 0 &&
+            SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr) == 0) {
+            SDL_RenderFlush(renderer.get());
+            same = BlendCopy(*ours, {0, 0, WIDTH, 1}, colour) &&
+                   SDL_memcmp(ours->pixels, theirs->pixels, static_cast<std::size_t>(WIDTH) * BYTES) == 0;
+        }
+    }
+    copyBlends_.emplace_back(key, same);
+    return same;
+}
+
 void SdlPainter::CopyAroundCore(const engine::DrawCommand& command, const CanvasMapping& mapping,
                                 const ScaledPicture& picture, float left, float top) {
     // Over an opaque pixel blending gives the source's own colour, so the core is copied as it is, which is several
@@ -643,6 +768,22 @@ void SdlPainter::DrawTiled(const engine::DrawCommand& command, const CanvasMappi
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
+    // An untinted see-through tile blends one colour over every pixel it covers, which the painter does itself a block
+    // of bytes at a time where the renderer is seen to blend that colour to the same bytes: SDL blends a copy one pixel
+    // at a time, several times slower.
+    if (SDL_Surface* surface = none || targets_.empty() ? nullptr : Surface();
+        surface && CopiesBlendAsBlendCopy(tile.colour, surface->format->format)) {
+        SDL_RenderFlush(&renderer_);
+        for (const auto& area : targets_) {
+            SDL_Rect part = shown;
+            if (command.clipped || area) {
+                const SDL_Rect clip = ClipRect(command, mapping, area);
+                if (!SDL_IntersectRect(&shown, &clip, &part)) continue;
+            }
+            BlendCopy(*surface, part, tile.colour);
+        }
+        return;
+    }
     SDL_SetTextureColorMod(tile.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tile.texture, tint.a);
     SDL_SetTextureBlendMode(tile.texture, none ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -662,16 +803,26 @@ void SdlPainter::DrawSprite(const engine::DrawCommand& command, const CanvasMapp
     if (!MayShow(target, mapping, command.rotation)) return;
     const ImageFile* file = assets_.Image(command.image);
     const bool sliced = !command.border.IsZero() && file && !file->border.IsZero();
+    SpriteTextures::Held held;
+    SpriteTextures::Held* const holding = giving_ ? &held : nullptr;
+    // What the sprite is given is noted for a later painting that does not draw it to keep in use.
+    const auto note = [&] {
+        if (!giving_) return;
+        giving_->kind = Given::Kind::Sprite;
+        giving_->texture = held;
+    };
     if (!sliced && command.rotation == 0)
-        if (const auto tile = sprites_.Tile(command.image)) {
+        if (const auto tile = sprites_.Tile(command.image, holding)) {
+            note();
             DrawTiled(command, mapping, *tile, Snap(target));
             return;
         }
     const auto picture = sliced
-                             ? sprites_.AtWindowScale(command.image, mapping.scale())
+                             ? sprites_.AtWindowScale(command.image, mapping.scale(), holding)
                              : sprites_.AtSize(command.image, mapping.scale(), static_cast<int>(std::lround(target.w)),
-                                               static_cast<int>(std::lround(target.h)));
+                                               static_cast<int>(std::lround(target.h)), holding);
     if (!picture) return;
+    note();
     SDL_SetTextureColorMod(picture->texture, Byte(command.color.r), Byte(command.color.g), Byte(command.color.b));
     SDL_SetTextureAlphaMod(picture->texture, Byte(command.color.a));
     SDL_SetTextureBlendMode(picture->texture,
@@ -772,8 +923,10 @@ bool SdlPainter::DrawStretched(const engine::DrawCommand& command, const CanvasM
     if (panel == panels_.end()) {
         // Drawn this way for the first time, as in a window that grows as it opens: stretched piece by piece.
         panels_.push_back({command.image, picture.texture, std::move(laid), box.w, box.h, {}, paintings_});
+        if (giving_) giving_->panel = &panels_.back();
         return false;
     }
+    if (giving_) giving_->panel = &*panel;
     const bool drawnBefore = panel->lastPainting + 1 == paintings_;
     panel->lastPainting = paintings_;
     if (!panel->texture) {
@@ -860,8 +1013,13 @@ void SdlPainter::DrawFill(const engine::DrawCommand& command, const CanvasMappin
 
 void SdlPainter::DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping) {
     if (!MayShow(TextReach(command, mapping), mapping, command.rotation)) return;
-    const TextImage* line = texts_.Get(KeyOf(command, mapping.scale()));
+    TextTextures::Held held;
+    const TextImage* line = texts_.Get(KeyOf(command, mapping.scale()), giving_ ? &held : nullptr);
     if (!line) return;
+    if (giving_) {
+        giving_->kind = Given::Kind::Text;
+        giving_->line = held;
+    }
     const engine::Vec2 centre = mapping.ToPixel(command.centre);
     const double angle = ScreenAngle(command.rotation);
     // Whole pixels keep upright glyphs sharp.

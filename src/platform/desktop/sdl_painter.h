@@ -5,8 +5,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -26,6 +28,12 @@ inline constexpr engine::Color BACKDROP = engine::Color::Rgb(0x3E2A1E);
 /// bytes a block at a time, which the compiler's vector instructions do several times faster. False for a target
 /// whose layout it does not know, to be left to SDL.
 bool BlendFill(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& colour);
+/// Blends a picture of one colour over the whole pixels of `rect` as SDL's software renderer here blends a copy of
+/// it: each byte is the colour's share of it, `colour × alpha / 256`, and the target's, `byte × (255 − alpha) / 256`,
+/// each rounded down, the fourth byte taking 255 for the colour's. A block of bytes at a time, as BlendFill. False
+/// for a target whose layout it does not know; the painter uses it only once it has seen the renderer blend that
+/// colour on that layout to the same bytes.
+bool BlendCopy(SDL_Surface& surface, const SDL_Rect& rect, const SDL_Color& colour);
 
 class SdlPainter {
   public:
@@ -75,6 +83,15 @@ class SdlPainter {
     /// few went and came.
     bool Align(const engine::DrawList& before, std::size_t fromBefore, std::size_t endBefore,
                const engine::DrawList& now, std::size_t fromNow, std::size_t endNow, const CanvasMapping& mapping);
+    /// Whether the command at `index` paints what the one in its place painted last, and what that one was given is
+    /// known.
+    bool SameAsBefore(std::size_t index) const {
+        return index < samePlace_.size() && samePlace_[index] && index < kept_.size();
+    }
+    /// For a command that paints what the one in its place painted last and is not painted now: keeps in use what that
+    /// one was given, as drawing it would, without looking anything up. False when that no longer holds, for the
+    /// command to be drawn.
+    bool KeepInUse(const engine::DrawCommand& command, std::size_t index, const CanvasMapping& mapping);
     /// Has the pictures that the list's sprites from `from` on will draw decoded side by side, before any is drawn;
     /// from the first, the painting's new lines of text are rendered meanwhile.
     void DecodeAhead(const engine::DrawList& list, const CanvasMapping& mapping, std::size_t from = 0);
@@ -97,6 +114,9 @@ class SdlPainter {
     void DrawSprite(const engine::DrawCommand& command, const CanvasMapping& mapping);
     void DrawFill(const engine::DrawCommand& command, const CanvasMapping& mapping);
     void DrawText(const engine::DrawCommand& command, const CanvasMapping& mapping);
+    /// Whether BlendCopy gives the bytes that the renderer gives when it copies a picture of this colour, seen once
+    /// for each colour and layout on a strip that holds every byte in every channel.
+    bool CopiesBlendAsBlendCopy(const SDL_Color& colour, Uint32 format);
     /// Copies into each part that the command is painted in.
     void Copy(const engine::DrawCommand& command, const CanvasMapping& mapping, SDL_Texture* texture,
               const SDL_Rect* source, const SDL_FRect& target, double angle, const SDL_FPoint& pivot, bool flip);
@@ -155,12 +175,29 @@ class SdlPainter {
     /// SDL's software renderer, which stretches a blended piece through a copy of it at its drawn size.
     bool software_ = false;
     SDL_Surface* target_ = nullptr;
-    std::vector<StretchedPanel> panels_;
+    /// A list, so that a command's kept panel stays where it is while others come and go.
+    std::list<StretchedPanel> panels_;
+    /// What each command of the last painting was given: its picture's texture and stretched panel, or its line of
+    /// text and the pixels that the line may touch.
+    struct Given {
+        enum class Kind { Nothing, Sprite, Text } kind = Kind::Nothing;
+        SpriteTextures::Held texture;
+        StretchedPanel* panel = nullptr;
+        TextTextures::Held line;
+        std::optional<SDL_Rect> bounds;
+    };
+    std::vector<Given> kept_;
+    /// For each command of the list being painted, whether it paints what the one in its place painted last.
+    std::vector<bool> samePlace_;
+    /// Where the command being drawn notes what it was given; null when it is not noted.
+    Given* giving_ = nullptr;
     /// Counts the paintings that painted, for the panels to know which were drawn in the last one.
     std::uint64_t paintings_ = 0;
     /// The pictures that the painting under way draws, as DrawSprite asks for them.
     std::vector<PictureUse> uses_;
     std::vector<SDL_Rect> lastPaintedAreas_;
+    /// What CopiesBlendAsBlendCopy has seen: the layout and the colour as one key, and whether they blend the same.
+    std::vector<std::pair<std::uint64_t, bool>> copyBlends_;
 };
 
 }  // namespace platform::desktop

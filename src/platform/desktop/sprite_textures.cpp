@@ -460,6 +460,7 @@ SpriteTextures::Picture* SpriteTextures::Load(std::string_view name) {
 void SpriteTextures::Broken(Picture& picture, std::string_view why) {
     // Kept without pixels, so that a broken file is not read again every frame.
     engine::Log::Warning("cannot read {}: {}", picture.file->path.string(), why);
+    ++generation_;
     picture.broken = true;
     picture.source.reset();
 }
@@ -647,6 +648,7 @@ void SpriteTextures::FinishLarge() {
 
 void SpriteTextures::Clear() {
     FinishLarge();
+    ++generation_;
     pictures_.clear();
     ahead_.clear();
 }
@@ -717,7 +719,10 @@ void SpriteTextures::LetGoAhead() {
         found->second.ready.clear();
         // One that the painting did not draw after all, as when it ended before drawing, is as if never read; a
         // broken one stays, told of once.
-        if (created && !found->second.broken && found->second.lastPaint != paint_) pictures_.erase(found);
+        if (created && !found->second.broken && found->second.lastPaint != paint_) {
+            pictures_.erase(found);
+            ++generation_;
+        }
     }
     ahead_.clear();
     leftOut_.clear();
@@ -790,11 +795,13 @@ std::optional<SpriteTextures::Sized> SpriteTextures::Make(Picture& picture, int 
     return Sized{std::move(texture), width, height, paint_, core};
 }
 
-std::optional<ScaledPicture> SpriteTextures::AtWindowScale(std::string_view name, float windowScale) {
+std::optional<ScaledPicture> SpriteTextures::AtWindowScale(std::string_view name, float windowScale, Held* held) {
+    if (held) *held = {};
     Picture* picture = Load(name);
     if (!picture) return std::nullopt;
     picture->lastPaint = paint_;
     if (!picture->base.texture || picture->baseScale != windowScale) {
+        if (picture->base.texture) ++generation_;
         picture->base = {};
         auto made =
             Make(*picture, Round(picture->file->size.x * windowScale), Round(picture->file->size.y * windowScale));
@@ -803,26 +810,31 @@ std::optional<ScaledPicture> SpriteTextures::AtWindowScale(std::string_view name
         picture->baseScale = windowScale;
     }
     picture->base.lastPaint = paint_;
+    if (held) *held = Held{picture, &picture->base, generation_};
     return ScaledPicture{picture->base.texture.get(), picture->base.width, picture->base.height, picture->opaque,
                          picture->base.core};
 }
 
-std::optional<ScaledPicture> SpriteTextures::AtSize(std::string_view name, float windowScale, int width, int height) {
+std::optional<ScaledPicture> SpriteTextures::AtSize(std::string_view name, float windowScale, int width, int height,
+                                                    Held* held) {
+    if (held) *held = {};
     Picture* picture = Load(name);
     if (!picture) return std::nullopt;
     // A size of its own is drawn without the window-scale texture, which the budget may then let go.
     if (std::abs(Round(picture->file->size.x * windowScale) - width) <= SIZE_SLACK &&
         std::abs(Round(picture->file->size.y * windowScale) - height) <= SIZE_SLACK)
-        return AtWindowScale(name, windowScale);
+        return AtWindowScale(name, windowScale, held);
     const Size size{width, height};
     if (auto exact = picture->exact.find(size); exact != picture->exact.end()) {
         picture->lastPaint = paint_;
         exact->second.lastPaint = paint_;
+        if (held) *held = Held{picture, &exact->second, generation_};
         return ScaledPicture{exact->second.texture.get(), width, height, picture->opaque, exact->second.core};
     }
+    if (GrownFar(*picture->file, width, height)) return AtWindowScale(name, windowScale, held);
+    // Asked for at a size not yet made: what a later use is given is not known yet, so nothing is held.
     auto base = AtWindowScale(name, windowScale);
     if (!base) return base;
-    if (GrownFar(*picture->file, width, height)) return base;
     Asked& asked = picture->asked[size];
     asked.count = asked.lastPaint + 1 >= paint_ ? asked.count + 1 : 1;
     asked.lastPaint = paint_;
@@ -831,10 +843,12 @@ std::optional<ScaledPicture> SpriteTextures::AtSize(std::string_view name, float
     auto made = Make(*picture, width, height);
     if (!made) return base;
     const auto& [at, added] = picture->exact.insert_or_assign(size, std::move(*made));
+    if (held) *held = Held{picture, &at->second, generation_};
     return ScaledPicture{at->second.texture.get(), width, height, picture->opaque, at->second.core};
 }
 
-std::optional<ScaledPicture> SpriteTextures::Tile(std::string_view name) {
+std::optional<ScaledPicture> SpriteTextures::Tile(std::string_view name, Held* held) {
+    if (held) *held = {};
     Picture* picture = Load(name);
     if (!picture || !picture->uniform) return std::nullopt;
     picture->lastPaint = paint_;
@@ -863,6 +877,7 @@ std::optional<ScaledPicture> SpriteTextures::Tile(std::string_view name) {
         picture->tile = Sized{std::move(texture), TILE_PIXELS, TILE_PIXELS, paint_};
     }
     picture->tile.lastPaint = paint_;
+    if (held) *held = Held{picture, &picture->tile, generation_};
     return ScaledPicture{picture->tile.texture.get(), TILE_PIXELS, TILE_PIXELS, picture->opaque, {}, picture->colour};
 }
 
@@ -876,6 +891,13 @@ bool SpriteTextures::Opaque(std::string_view name, float windowScale) {
     return picture->opaque;
 }
 
+bool SpriteTextures::KeepInUse(const Held& held) {
+    if (!Holds(held)) return false;
+    held.picture_->lastPaint = paint_;
+    held.sized_->lastPaint = paint_;
+    return true;
+}
+
 void SpriteTextures::EndPaint(std::uint64_t nowMs) {
     FinishLarge();
     for (auto& [name, picture] : pictures_)
@@ -884,10 +906,14 @@ void SpriteTextures::EndPaint(std::uint64_t nowMs) {
         const Picture& picture = entry.second;
         return picture.file && picture.file->large && nowMs - picture.lastTicks > LARGE_IDLE_MS;
     });
-    if (idle > 0) handBack_ = true;
+    if (idle > 0) {
+        handBack_ = true;
+        ++generation_;
+    }
     for (auto& [name, picture] : pictures_) {
-        std::erase_if(picture.exact,
-                      [&](const auto& sized) { return paint_ - sized.second.lastPaint > SIZE_IDLE_PAINTS; });
+        if (std::erase_if(picture.exact,
+                          [&](const auto& sized) { return paint_ - sized.second.lastPaint > SIZE_IDLE_PAINTS; }) > 0)
+            ++generation_;
         std::erase_if(picture.asked, [&](const auto& asked) { return asked.second.lastPaint + 1 < paint_; });
     }
     Trim(0);
@@ -930,6 +956,7 @@ void SpriteTextures::Trim(std::size_t room) {
     std::size_t freed = 0;
     for (const Kept& oldest : kept) {
         if (bytes + room <= mostBytes_) break;
+        ++generation_;
         if (oldest.exact) {
             const auto found = oldest.picture->exact.find(*oldest.exact);
             bytes -= found->second.Bytes();

@@ -73,7 +73,26 @@ struct PictureUse {
 };
 
 class SpriteTextures {
+    struct Picture;
+    struct Sized;
+
   public:
+    /// The texture that a use of a picture was given, to be kept in use by a later painting that does not draw it,
+    /// without looking the picture up again. It holds while no picture or texture has been let go or made again since;
+    /// an empty one, as of a size still being asked for, holds nothing.
+    class Held {
+      public:
+        Held() = default;
+
+      private:
+        friend class SpriteTextures;
+        Held(Picture* picture, Sized* sized, std::uint64_t generation)
+            : picture_(picture), sized_(sized), generation_(generation) {}
+        Picture* picture_ = nullptr;
+        Sized* sized_ = nullptr;
+        std::uint64_t generation_ = 0;
+    };
+
     /// Textures past `mostBytes` together are let go, least recently painted first.
     SpriteTextures(SDL_Renderer& renderer, const BakedAssets& assets, std::size_t mostBytes = MOST_TEXTURE_BYTES);
     ~SpriteTextures();
@@ -85,7 +104,7 @@ class SpriteTextures {
 
     /// The picture scaled to the window (`windowScale` pixels per canvas unit). Nothing for an unknown or broken
     /// picture, which is reported once.
-    std::optional<ScaledPicture> AtWindowScale(std::string_view name, float windowScale);
+    std::optional<ScaledPicture> AtWindowScale(std::string_view name, float windowScale, Held* held = nullptr);
     /// Takes a picture decoded ahead, for its first texture to be made of; one already loaded is kept as it is.
     void Adopt(DecodedPicture decoded);
     /// Before a painting draws: decodes side by side, and scales, what the painting's uses will make textures of and
@@ -111,14 +130,20 @@ class SpriteTextures {
     std::size_t heldAhead() const;
     /// The picture as it will cover `width` x `height` pixels: scaled to exactly that once it has been asked for
     /// at that size before, else the window-scale one for the renderer to stretch, as happens mid-tween.
-    std::optional<ScaledPicture> AtSize(std::string_view name, float windowScale, int width, int height);
+    std::optional<ScaledPicture> AtSize(std::string_view name, float windowScale, int width, int height,
+                                        Held* held = nullptr);
     /// Whether no pixel of the picture lets anything show through; false for an unknown or broken one. A picture not
     /// yet read is read from the bake that its texture at `windowScale` is made of.
     bool Opaque(std::string_view name, float windowScale);
     /// For a small picture of one colour throughout, a square of that colour as the picture scales to it, to be laid
     /// side by side over any size: the same pixels as the picture stretched, without stretching a whole window's
     /// worth of it in every painting. Nothing for any other picture.
-    std::optional<ScaledPicture> Tile(std::string_view name);
+    std::optional<ScaledPicture> Tile(std::string_view name, Held* held = nullptr);
+    /// Whether what was held still holds.
+    bool Holds(const Held& held) const { return held.picture_ && held.generation_ == generation_; }
+    /// Keeps what was held in use in this paint, as asking for it again would; false, doing nothing, when it no
+    /// longer holds.
+    bool KeepInUse(const Held& held);
     static constexpr int TILE_PIXELS = 128;
     /// Called after each painted frame, at `nowMs` on a steady clock: lets go of what has not been drawn for a while.
     void EndPaint(std::uint64_t nowMs);
@@ -203,6 +228,8 @@ class SpriteTextures {
     /// The paint that handed the free pages back before a large picture was read.
     std::uint64_t handedBack_ = 0;
     std::uint64_t paint_ = 1;
+    /// Moves whenever a picture or a texture is let go or made again, which lets go of everything held before.
+    std::uint64_t generation_ = 1;
     int decodingThreads_ = DECODING_THREADS;
     /// Started at the first painting with pictures to decode side by side.
     std::unique_ptr<DecodingPool> pool_;

@@ -18,12 +18,21 @@ SDL_Color ToColor(std::uint32_t rgb) {
 
 TextTextures::TextTextures(SDL_Renderer& renderer, const FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
 
-const TextImage* TextTextures::Get(const TextKey& key) {
+const TextImage* TextTextures::Get(const TextKey& key, Held* held) {
+    if (held) *held = {};
     if (key.text.empty() || key.pixelSize <= 0) return nullptr;
     auto found = lines_.find(key);
     if (found == lines_.end()) found = lines_.emplace(key, Render(key)).first;
     found->second.lastPaint = paint_;
-    return found->second.pieces.empty() ? nullptr : &found->second;
+    if (found->second.pieces.empty()) return nullptr;
+    if (held) *held = Held{&found->second, generation_};
+    return &found->second;
+}
+
+bool TextTextures::KeepInUse(const Held& held) {
+    if (!Holds(held)) return false;
+    held.line_->lastPaint = paint_;
+    return true;
 }
 
 TextureHandle TextTextures::Texture(TTF_Font& font, const std::string& text, std::uint32_t rgb) {
@@ -81,7 +90,8 @@ TextImage TextTextures::Render(const TextKey& key) {
 }
 
 void TextTextures::EndPaint() {
-    std::erase_if(lines_, [&](const auto& line) { return paint_ - line.second.lastPaint > LINE_IDLE_PAINTS; });
+    if (std::erase_if(lines_, [&](const auto& line) { return paint_ - line.second.lastPaint > LINE_IDLE_PAINTS; }) > 0)
+        ++generation_;
     fonts_.Trim();
     ++paint_;
 }

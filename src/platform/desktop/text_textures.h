@@ -43,10 +43,32 @@ class TextTextures {
   public:
     TextTextures(SDL_Renderer& renderer, const FontLibrary& fonts);
 
-    /// Null for an empty line or one that the fonts cannot render, which is reported once.
-    const TextImage* Get(const TextKey& key);
+    /// A line that a command was given, to be kept in use by a later painting that does not draw it without looking
+    /// it up again; it holds while no line has been let go since.
+    class Held {
+      public:
+        Held() = default;
+
+      private:
+        friend class TextTextures;
+        Held(TextImage* line, std::uint64_t generation) : line_(line), generation_(generation) {}
+        TextImage* line_ = nullptr;
+        std::uint64_t generation_ = 0;
+    };
+
+    /// Null for an empty line or one that the fonts cannot render, which is reported once. A line given is held in
+    /// `held`, when there is one.
+    const TextImage* Get(const TextKey& key, Held* held = nullptr);
+    /// Keeps what was held in use in this paint, as getting it again would; false, doing nothing, when it no longer
+    /// holds.
+    bool KeepInUse(const Held& held);
+    /// Whether what was held still holds.
+    bool Holds(const Held& held) const { return held.line_ && held.generation_ == generation_; }
     void EndPaint();
-    void Clear() { lines_.clear(); }
+    void Clear() {
+        ++generation_;
+        lines_.clear();
+    }
     std::size_t cachedCount() const { return lines_.size(); }
 
   private:
@@ -57,6 +79,8 @@ class TextTextures {
     const FontLibrary& fonts_;
     std::map<TextKey, TextImage> lines_;
     std::uint64_t paint_ = 1;
+    /// Moves whenever a line is let go, which lets go of every line held before.
+    std::uint64_t generation_ = 1;
 };
 
 }  // namespace platform::desktop

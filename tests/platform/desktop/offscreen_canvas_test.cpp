@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -381,6 +382,72 @@ TEST_F(Offscreen, ACommandThatComesOrGoesAmongManyPaintsOnlyWhatChangedAroundIt)
     EXPECT_EQ(At(288, 512), BLUE) << "the bar swapped on top";
 }
 
+TEST_F(Offscreen, WhatAPaintingLeavesUnpaintedStaysInUseAsIfItWereDrawn) {
+    // A table at rest while a small sprite moves a pixel a painting across it: a square at a size of its own, a sliced
+    // panel, a line and a haze, none of them painted again, beside one canvas that paints everything every time. Both
+    // must keep the same textures, panels and lines through more paintings than any of them lasts undrawn, let go of
+    // the same ones, and end on the same pixels.
+    engine::DrawCommand text;
+    text.kind = engine::DrawCommand::Kind::Text;
+    text.text = "HH";
+    text.centre = {0, -700};
+    text.size = {assets.TextWidth(engine::Font::Body, 60, text.text), 60};
+    text.color = engine::Color::Rgb(RED);
+    engine::DrawCommand square;
+    square.image = "cover";
+    square.centre = {-300, 600};
+    square.size = {100, 100};
+    engine::DrawCommand haze;
+    haze.image = "haze";
+    haze.centre = {0, -500};
+    haze.size = {1152, 1024};
+    engine::DrawCommand creeper;
+    creeper.image = "banded";
+    creeper.size = {60, 20};
+    const auto table = [&](int paint) {
+        engine::DrawCommand sized = square;
+        // Once shown at another size, as in a tween, then at rest again.
+        if (paint == 60) sized.size = {120, 120};
+        engine::DrawCommand moving = creeper;
+        moving.centre = {-300 + 2 * static_cast<float>(paint), 0};
+        // At last it goes over everything that rested.
+        if (paint == 140) moving.centre = square.centre;
+        engine::DrawList list{haze, sized, Panel({300, 600}, {200, 200}), text, moving};
+        // A sprite at a size of its own for a few paintings only, whose texture is let go long after.
+        if (paint >= 3 && paint < 7) {
+            engine::DrawCommand passing = creeper;
+            passing.centre = {300, -100};
+            passing.size = {90, 30};
+            list.push_back(passing);
+        }
+        return list;
+    };
+    OffscreenCanvas whole(assets, 576, 1024);
+    const auto state = [](const OffscreenCanvas& c) {
+        return std::make_tuple(c.painter().sprites().textureBytes(), c.painter().sprites().loadedCount(),
+                               c.painter().stretchedPanels(), c.painter().texts().cachedCount());
+    };
+    long long partly = 0;
+    for (int paint = 0; paint <= 140; ++paint) {
+        SCOPED_TRACE(paint);
+        // The first two paint everything on both, so that the panel is stretched once at rest on both.
+        if (paint < 2) canvas.painter().RepaintAll();
+        canvas.Paint(table(paint));
+        const long long painted = canvas.painter().lastPaintedPixels();
+        partly += painted > 0 && painted < 576LL * 1024 / 10;
+        whole.painter().RepaintAll();
+        whole.Paint(table(paint));
+        ASSERT_EQ(state(canvas), state(whole));
+    }
+    EXPECT_GT(partly, 120) << "most paintings painted the moving sprite's part only";
+    EXPECT_EQ(canvas.painter().stretchedPanels(), 1u);
+    int differing = 0;
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 576; ++x)
+            differing += ToRgb(canvas.PixelAt(x, y)) != ToRgb(whole.PixelAt(x, y));
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Offscreen, ThePartsSaidToBePaintedAgainHoldEveryPixelThatChanged) {
     // What the window hands the screen: outside these parts the screen keeps showing the painting before.
     engine::DrawCommand cover;
@@ -619,6 +686,45 @@ TEST(BlendFill, BlendsAsTheSoftwareRenderersFillByteForByte) {
     }
     const SurfaceHandle other(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24));
     EXPECT_FALSE(BlendFill(*other, {0, 0, 4, 4}, {9, 9, 9, 9}));
+}
+
+TEST(BlendCopy, BlendsAsTheSoftwareRenderersCopyOfOneColourByteForByte) {
+    // Every byte under every alpha that lets the target show through, in both layouts, against the renderer's own copy
+    // of a picture of that colour; the rectangle leaves a rim alone and ends past a block of pixels.
+    constexpr int SIDE = 256, ROWS = 6;
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        const SurfaceHandle ours(SDL_CreateRGBSurfaceWithFormat(0, SIDE, ROWS, 32, format));
+        const SurfaceHandle sdls(SDL_CreateRGBSurfaceWithFormat(0, SIDE, ROWS, 32, format));
+        const RendererHandle renderer(SDL_CreateSoftwareRenderer(sdls.get()));
+        const SDL_Rect rect{1, 2, SIDE - 6, ROWS - 3};
+        const SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        int differing = 0;
+        for (int alpha = 0; alpha < SDL_ALPHA_OPAQUE; ++alpha)
+            for (const SDL_Color colour : {SDL_Color{0, 0, 0, 0}, SDL_Color{255, 255, 255, 0}, SDL_Color{62, 42, 30, 0},
+                                           SDL_Color{1, 128, 254, 0}}) {
+                for (int y = 0; y < ROWS; ++y)
+                    for (int x = 0; x < SIDE; ++x) {
+                        const Uint32 pixel = static_cast<Uint32>((x ^ (y * 37)) & 0xFF) << 24 |
+                                             static_cast<Uint32>(x) << 16 | static_cast<Uint32>(SIDE - 1 - x) << 8 |
+                                             static_cast<Uint32>((x * 7 + y * 29) & 0xFF);
+                        SDL_memcpy(static_cast<Uint8*>(ours->pixels) + y * ours->pitch + x * 4, &pixel, 4);
+                        SDL_memcpy(static_cast<Uint8*>(sdls->pixels) + y * sdls->pitch + x * 4, &pixel, 4);
+                    }
+                const SDL_Color seeThrough{colour.r, colour.g, colour.b, static_cast<Uint8>(alpha)};
+                ASSERT_TRUE(BlendCopy(*ours, rect, seeThrough));
+                SDL_FillRect(picture.get(), nullptr,
+                             SDL_MapRGBA(picture->format, colour.r, colour.g, colour.b, seeThrough.a));
+                const TextureHandle texture(SDL_CreateTextureFromSurface(renderer.get(), picture.get()));
+                SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+                SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &rect);
+                SDL_RenderFlush(renderer.get());
+                differing += SDL_memcmp(ours->pixels, sdls->pixels, static_cast<std::size_t>(ROWS) * ours->pitch) != 0;
+            }
+        EXPECT_EQ(differing, 0) << SDL_GetPixelFormatName(format);
+        EXPECT_TRUE(BlendCopy(*ours, {-10, ROWS - 4, 40, 40}, {9, 9, 9, 9}));
+    }
+    const SurfaceHandle other(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24));
+    EXPECT_FALSE(BlendCopy(*other, {0, 0, 4, 4}, {9, 9, 9, 9}));
 }
 
 TEST(OffscreenPixels, ASlicedPanelAtRestPaintsAsItsPiecesStretchedOneByOne) {

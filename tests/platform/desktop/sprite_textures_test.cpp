@@ -125,6 +125,44 @@ TEST(TextureBudget, LetsGoOfTheLeastRecentlyPaintedFirstAndNeverOfWhatThisPaintU
     EXPECT_EQ(textures.textureBytes(), 2 * ONE + ONE / 4);
 }
 
+TEST(TextureBudget, WhatIsHeldIsKeptInUseUntilAnythingIsLetGo) {
+    testing::TempContent content;
+    for (const char* name : {"ui/a.png", "ui/b.png", "ui/c.png"})
+        content.Picture(name, 64, 64, testing::Framed(64, 64, 2));
+    const BakedAssets assets{content.root()};
+    const SurfaceHandle target{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+    const RendererHandle renderer{SDL_CreateSoftwareRenderer(target.get())};
+    constexpr std::size_t ONE = 64 * 64 * 4;
+    SpriteTextures textures(*renderer, assets, 2 * ONE + ONE / 2);
+    SpriteTextures::Held a, b;
+    SDL_Texture* made = textures.AtWindowScale("a", 1, &a)->texture;
+    ASSERT_TRUE(textures.AtWindowScale("b", 1, &b));
+    textures.EndPaint(0);
+    // Kept in use without being asked for, a is painted as recently as b, which is left resting: c's room comes of b.
+    EXPECT_TRUE(textures.KeepInUse(a));
+    textures.EndPaint(0);
+    EXPECT_TRUE(textures.Holds(b));
+    EXPECT_TRUE(textures.KeepInUse(a));
+    ASSERT_TRUE(textures.AtWindowScale("c", 1));
+    textures.EndPaint(0);
+    EXPECT_EQ(textures.textureBytes(), 2 * ONE);
+    // Once anything went, nothing held holds, and what was kept is asked for again: the same texture.
+    EXPECT_FALSE(textures.Holds(a));
+    EXPECT_FALSE(textures.KeepInUse(a));
+    EXPECT_FALSE(textures.KeepInUse(b));
+    EXPECT_EQ(textures.AtWindowScale("a", 1, &a)->texture, made);
+    EXPECT_TRUE(textures.Holds(a));
+    // A size still being asked for holds nothing until it is made.
+    for (int paint = 0; paint < 3; ++paint) {
+        SpriteTextures::Held sized;
+        ASSERT_TRUE(textures.AtSize("c", 1, 32, 32, &sized));
+        EXPECT_EQ(textures.Holds(sized), paint == 2) << paint;
+        textures.EndPaint(0);
+    }
+    textures.Clear();
+    EXPECT_FALSE(textures.Holds(a));
+}
+
 TEST(TextureBudget, ThePaintersOtherTexturesShareIt) {
     testing::TempContent content;
     for (const char* name : {"ui/a.png", "ui/b.png", "ui/c.png"})
