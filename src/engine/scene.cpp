@@ -284,8 +284,9 @@ void Scene::RunStarts() {
     }
 }
 
-void Scene::ListUpdaters(bool late, std::vector<Component*>& due) {
+std::uint64_t Scene::ListUpdaters(bool late, std::vector<Component*>& due) {
     std::vector<Object*>& stack = updateStack_;
+    std::uint64_t enabled = 0;
     due.clear();
     stack.clear();
     // An inactive object's subtree runs nothing, so the walk does not go into it, nor lists its objects.
@@ -301,10 +302,13 @@ void Scene::ListUpdaters(bool late, std::vector<Component*>& due) {
         // beginning of a frame, and switching it on in the round enables it in this frame, which the round checks
         // as it calls. One whose type has nothing to run in this round is not called at all.
         for (const auto& component : at->components_)
-            if ((late ? component->lateUpdates_ : component->updates_) && component->started_ && component->enabled_)
+            if ((late ? component->lateUpdates_ : component->updates_) && component->started_ && component->enabled_) {
                 due.push_back(component.get());
+                enabled = std::max(enabled, component->enabledFrame_);
+            }
         descend(at->children_);
     }
+    return enabled;
 }
 
 void Scene::RunUpdates(bool late) {
@@ -314,13 +318,20 @@ void Scene::RunUpdates(bool late) {
     // it switches off is passed over below.
     std::vector<Component*>& due = updaters_[late ? 1 : 0];
     std::uint64_t& listedAt = updatersShape_[late ? 1 : 0];
+    std::uint64_t& enabledAt = updatersEnabled_[late ? 1 : 0];
     if (listedAt != shape_) {
-        ListUpdaters(late, due);
+        enabledAt = ListUpdaters(late, due);
         listedAt = shape_;
     }
+    // While the shape is the one listed at, everything listed is as it was listed: started, switched on, on an
+    // active object; and when none of it was enabled in this frame, each may update without being asked again. Once
+    // a call changes the shape, the rest of the round asks each.
+    const std::uint64_t frame = clock_.frame();
+    const bool noneNew = enabledAt < frame;
     for (Component* component : due) {
         // What was enabled in this frame gets its first update in the next one.
-        if (!component->isActiveAndEnabled() || !component->started_ || component->enabledFrame_ >= clock_.frame())
+        if (!(noneNew && listedAt == shape_) &&
+            (!component->isActiveAndEnabled() || !component->started_ || component->enabledFrame_ >= frame))
             continue;
         if (late)
             Guard("LateUpdate", [&] { component->LateUpdate(); });

@@ -138,7 +138,8 @@ class Scene {
     void RunUpdates(bool late);
     /// Lists, in the walk's order, what may update in a round: what has that round, has started and is switched on,
     /// on an active object that is not being destroyed.
-    void ListUpdaters(bool late, std::vector<Component*>& due);
+    /// Returns the latest frame in which one of them was enabled.
+    std::uint64_t ListUpdaters(bool late, std::vector<Component*>& due);
     /// Notes a change to what the frame's walks find: the tree's shape, an object's activity or destruction, or a
     /// component's adding, switching, starting or going.
     void Reshaped() { ++shape_; }
@@ -189,6 +190,8 @@ class Scene {
     /// between frames and listed again only once the shape has changed.
     std::array<std::vector<Component*>, 2> updaters_;
     std::array<std::uint64_t, 2> updatersShape_{~std::uint64_t{0}, ~std::uint64_t{0}};
+    /// The latest frame in which something on each list was enabled.
+    std::array<std::uint64_t, 2> updatersEnabled_{};
     std::vector<Object*> updateStack_;
     /// The drawing walk's list of what draws, kept between frames in the same way.
     std::unique_ptr<DrawWalk> drawWalk_;

@@ -359,9 +359,13 @@ void DrawWalk::List(Scene& scene, const std::vector<std::shared_ptr<Object>>& ro
         const DrawContext context{place.position.xy(), {place.scale.x, place.scale.y},
                                   place.rotation,      state.alpha,
                                   state.clipped,       state.clip};
-        for (std::size_t i = 0; i < count; ++i)
-            if (const Drawable* drawable = first[i]; drawable->isActiveAndEnabled())
-                scene.Guard("Draw", [&] { drawable->Draw(list, context); });
+        for (std::size_t i = 0; i < count; ++i) {
+            // Found at the shape of now, a drawable is as it was found, on an active object and not gone: only its
+            // own switch is asked.
+            const Drawable* drawable = first[i];
+            if (shape == shape_ ? !drawable->enabled() : !drawable->isActiveAndEnabled()) continue;
+            scene.Guard("Draw", [&] { drawable->Draw(list, context); });
+        }
     }
 }
 

@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "engine/drawable.h"
 #include "engine/panel.h"
 #include "engine/tap_area.h"
@@ -138,6 +144,80 @@ TEST_F(Drawing, AnUnchangedFrameIsReportedAsSuch) {
     scene.Find("Still")->SetLocalPosition({1, 0, 0});
     Frames(1);
     EXPECT_TRUE(scene.drawChanged());
+}
+
+/// Draws a row of marks: the second turned by `turn`, the last named `last`.
+class Row : public Drawable {
+  public:
+    int count = 3;
+    float turn = 0;
+    std::string last = "end";
+    void Draw(DrawList& list, const DrawContext& context) const override {
+        for (int i = 0; i < count; ++i) {
+            DrawCommand command;
+            command.image = i == count - 1 ? last : "mark" + std::to_string(i);
+            command.centre = context.position + Vec2{static_cast<float>(i), 0};
+            command.rotation = i == 1 ? turn : 0;
+            list.push_back(std::move(command));
+        }
+    }
+};
+
+TEST_F(Drawing, EachFramesListIsWhatItDrewAndAChangeAnywhereInItIsTold) {
+    Object& object = scene.Create("Row");
+    Row& row = object.Add<Row>();
+    Object& tail = scene.Create("Tail");
+    tail.Add<Mark>();
+    constexpr float NAN_TURN = std::numeric_limits<float>::quiet_NaN();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool changed;
+        std::vector<std::string> names;
+    };
+    const std::vector<Step> steps{
+        {"the first frame", [] {}, true, {"mark0", "mark1", "end", "Tail"}},
+        {"nothing", [] {}, false, {"mark0", "mark1", "end", "Tail"}},
+        {"a command in the middle", [&] { row.turn = 5; }, true, {"mark0", "mark1", "end", "Tail"}},
+        {"a name", [&] { row.last = "stop"; }, true, {"mark0", "mark1", "stop", "Tail"}},
+        {"one command fewer", [&] { row.count = 2; }, true, {"mark0", "stop", "Tail"}},
+        {"one more again", [&] { row.count = 3; }, true, {"mark0", "mark1", "stop", "Tail"}},
+        {"the last object's drawable off",
+         [&] { tail.Get<Mark>()->SetEnabled(false); },
+         true,
+         {"mark0", "mark1", "stop"}},
+        {"and on", [&] { tail.Get<Mark>()->SetEnabled(true); }, true, {"mark0", "mark1", "stop", "Tail"}},
+        {"the last object moved",
+         [&] {
+             tail.SetLocalPosition({0, 1, 0});
+         },
+         true,
+         {"mark0", "mark1", "stop", "Tail"}},
+        // A zero of the other sign is equal, and the list holds this frame's; a NaN is never equal, so it is a change
+        // in every frame.
+        {"a turn of zero", [&] { row.turn = 0; }, true, {"mark0", "mark1", "stop", "Tail"}},
+        {"the same zero of the other sign", [&] { row.turn = -0.f; }, false, {"mark0", "mark1", "stop", "Tail"}},
+        {"a NaN", [&] { row.turn = NAN_TURN; }, true, {"mark0", "mark1", "stop", "Tail"}},
+        {"the NaN again", [] {}, true, {"mark0", "mark1", "stop", "Tail"}},
+        {"a number again", [&] { row.turn = 0; }, true, {"mark0", "mark1", "stop", "Tail"}},
+        {"the row off", [&] { row.SetEnabled(false); }, true, {"Tail"}},
+        {"nothing drawn but the tail", [] {}, false, {"Tail"}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        Frames(1);
+        EXPECT_EQ(scene.drawChanged(), step.changed) << step.what;
+        EXPECT_EQ(Names(scene.drawList()), step.names) << step.what;
+        if (scene.drawList().size() < 4) continue;
+        const DrawCommand& turned = scene.drawList()[1];
+        if (std::isnan(row.turn)) {
+            EXPECT_TRUE(std::isnan(turned.rotation)) << step.what;
+        } else {
+            EXPECT_EQ(turned.rotation, row.turn) << step.what;
+            EXPECT_EQ(std::signbit(turned.rotation), std::signbit(row.turn)) << step.what;
+        }
+        EXPECT_EQ(scene.drawList()[3].centre.y, tail.localPosition().y) << step.what;
+    }
 }
 
 TEST_F(Drawing, ASceneNotDrawingListsNothingAndOnceDrawingAgainTellsAChangeFromTheLastList) {

@@ -582,6 +582,28 @@ TEST_F(UpdateRounds, WhatAnUpdateChangesShowsInTheLateRoundAndTheNextFrame) {
     EXPECT_THAT(Frame(), ElementsAre("c", "a", "h", "c.late", "a.late", "h.late"));
 }
 
+TEST_F(UpdateRounds, WhatIsSwitchedOnAgainInAFrameWaitsForTheNextInBothRoundsWhateverListedIt) {
+    Object& a = Make("a", nullptr);
+    Object& b = Make("b", nullptr);
+    Frames(1);
+    Rounds& again = *b.Get<Rounds>();
+    again.SetEnabled(false);
+    EXPECT_THAT(Frame(), ElementsAre("a", "a.late"));
+    EXPECT_THAT(Frame(), ElementsAre("a", "a.late"));
+    // Switched on in the update round, it is on the late round's list made after that, and still waits.
+    bool switched = false;
+    a.Get<Rounds>()->onUpdate = [&] {
+        if (!std::exchange(switched, true)) again.SetEnabled(true);
+    };
+    EXPECT_THAT(Frame(), ElementsAre("a", "a.late"));
+    EXPECT_THAT(Frame(), ElementsAre("a", "b", "a.late", "b.late"));
+    EXPECT_THAT(Frame(), ElementsAre("a", "b", "a.late", "b.late"));
+    // Switched off and on again between frames, it updates in the next frame as before.
+    again.SetEnabled(false);
+    again.SetEnabled(true);
+    EXPECT_THAT(Frame(), ElementsAre("a", "b", "a.late", "b.late"));
+}
+
 class Player : public Role {
   public:
     int Answer() const override { return 1; }

@@ -59,14 +59,24 @@ void Button::Sink(bool down) {
     areaShift_ = 0;
 }
 
+Sprite* Button::FindSprite() {
+    const std::size_t count = object().components().size();
+    if (count != componentsSeen_ || (sprite_ && sprite_->IsGone())) {
+        sprite_ = object().Get<Sprite>();
+        componentsSeen_ = count;
+    }
+    return sprite_;
+}
+
 void Button::ShowState() {
-    Sprite* sprite = object().Get<Sprite>();
+    Sprite* sprite = FindSprite();
     if (!sprite) return;
     const bool hasDisabled = !disabledSprite.empty();
     const std::string& wanted = !isEnabled && hasDisabled            ? disabledSprite
                                 : pressed_ && !pressedSprite.empty() ? pressedSprite
                                                                      : normalSprite;
-    if (!wanted.empty()) sprite->name = wanted;
+    // Every late update shows the state again; the name is written only when it is another.
+    if (!wanted.empty() && sprite->name != wanted) sprite->name = wanted;
     sprite->color = isEnabled || hasDisabled ? normalColor : disabledColor;
 }
 

@@ -2,6 +2,7 @@
 /// A button on an object with a tap area: a tap runs its bindings, it sinks while pressed, and when it is not
 /// enabled it turns grey and swallows taps without running them (the object's other components still hear the
 /// tap). The sprite names come from the theme.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,12 +43,18 @@ class Button : public Component {
 
   private:
     void ShowState();
+    /// The object's first sprite, as Get<Sprite> finds it. An object's components are only ever added to, and go
+    /// only with it, so the one found stays the one to find until the object gains a component.
+    Sprite* FindSprite();
     void Sink(bool down);
 
     bool pressed_ = false;
     Vec3 sunkFrom_, sunkTo_;
     float areaShift_ = 0;
     float dragged_ = 0;
+    Sprite* sprite_ = nullptr;
+    /// How many components the object had when sprite_ was found; none yet looked at.
+    std::size_t componentsSeen_ = 0;
 };
 
 }  // namespace engine

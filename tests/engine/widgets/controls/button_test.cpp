@@ -68,6 +68,31 @@ TEST_F(Buttons, SinkAndShowThePressedSpriteOnlyWhilePressed) {
     EXPECT_EQ(object.localPosition().y, 100);
 }
 
+TEST_F(Buttons, TheStateShowsOnTheFirstSpriteTheObjectHasAtEachLateUpdate) {
+    Object& bare = scene.Create("BareButton");
+    Button& plain = bare.Add<Button>();
+    plain.normalSprite = "button_blue";
+    plain.isEnabled = false;
+    Frames(2);  // no sprite yet: nothing to show it on
+    Sprite& first = bare.Add<Sprite>("placeholder");
+    bare.Add<TapArea>(Vec2{10, 10});
+    Frames(2);
+    EXPECT_EQ(first.name, "button_blue");
+    EXPECT_EQ(first.color, Button::GREY);
+    // A second sprite leaves the first the one shown on; what else writes the first's name is undone in the next
+    // late update.
+    Sprite& second = bare.Add<Sprite>("second");
+    first.name = "stray";
+    first.color = WHITE;
+    Frames(2);
+    EXPECT_EQ(first.name, "button_blue");
+    EXPECT_EQ(first.color, Button::GREY);
+    EXPECT_EQ(second.name, "second");
+    plain.isEnabled = true;
+    Frames(1);
+    EXPECT_EQ(first.color, WHITE);
+}
+
 TEST_F(Buttons, ABindingThatDestroysTheButtonLetsTheOthersRun) {
     button.onClick.insert(button.onClick.begin(), [this] {
         object.Destroy();
