@@ -14,13 +14,15 @@ std::string Label::ShownText() const {
 }
 
 const TextLayout& Label::Layout() const {
-    std::string shown = ShownText();
     const TextBox box{font, fontSize, maxWidth, maxHeight, wrap, lineSpacing};
     const auto& c = cache_.box;
-    const bool same = cache_.valid && shown == cache_.text && c.font == box.font && c.fontSize == box.fontSize &&
-                      c.maxWidth == box.maxWidth && c.maxHeight == box.maxHeight && c.wrap == box.wrap &&
-                      c.lineSpacing == box.lineSpacing;
-    if (!same) {
+    const bool sameBox = cache_.valid && c.font == box.font && c.fontSize == box.fontSize &&
+                         c.maxWidth == box.maxWidth && c.maxHeight == box.maxHeight && c.wrap == box.wrap &&
+                         c.lineSpacing == box.lineSpacing;
+    // A plain text is compared where it is, without a copy each frame.
+    if (sameBox && key.empty() && text == cache_.text) return cache_.layout;
+    std::string shown = ShownText();
+    if (!sameBox || shown != cache_.text) {
         cache_.layout = LayOutText(scene().assets(), box, shown);
         cache_.text = std::move(shown);
         cache_.box = box;

@@ -6,9 +6,20 @@
 
 namespace engine {
 
+const std::optional<SpriteInfo>& Sprite::Info() const {
+    const Assets& assets = scene().assets();
+    if (looked_.assets != &assets || looked_.name != name) {
+        looked_.assets = nullptr;  // until both are kept, should a copy fail
+        looked_.info = assets.Sprite(name);
+        looked_.name = name;
+        looked_.assets = &assets;
+    }
+    return looked_.info;
+}
+
 Vec2 Sprite::DrawnSize() const {
     if (size.x != 0 || size.y != 0) return size;
-    const auto info = scene().assets().Sprite(name);
+    const auto& info = Info();
     return info ? info->size : Vec2{};
 }
 
@@ -17,8 +28,7 @@ void Sprite::Draw(DrawList& list, const DrawContext& context) const {
     const Vec2 drawn = DrawnSize();
     if (drawn.x == 0 || drawn.y == 0) return;
     // The slices are looked up first, so that the command is made in the list by what cannot fail once it is there.
-    const std::optional<SpriteInfo> slices =
-        type == SpriteType::Sliced ? scene().assets().Sprite(name) : std::optional<SpriteInfo>();
+    const std::optional<SpriteInfo> slices = type == SpriteType::Sliced ? Info() : std::optional<SpriteInfo>();
     DrawCommand& command = AddSpriteCommand(list, context, name, {}, drawn, color);
     command.flipX = command.flipX != flip;
     if (type == SpriteType::Sliced) SliceBorders(command, slices, context);

@@ -118,6 +118,27 @@ TEST_F(Labels, AKeyedLabelFollowsTheInterfaceLanguage) {
     EXPECT_TRUE(warnings.empty());
 }
 
+TEST_F(Labels, ShowWhatTheirTextOrKeyNowSaysAfterEachChange) {
+    Localization::Instance().AddLanguage("English", {{"Menu/Play", "Play"}});
+    Label& label = scene.Create("Caption").Add<Label>("a caption longer than a short string");
+    Frames(1);
+    EXPECT_THAT(Texts(), ElementsAre("a caption longer than a short string"));
+    label.text = "another caption, as long as the first";
+    Frames(1);
+    EXPECT_THAT(Texts(), ElementsAre("another caption, as long as the first"));
+    label.key = "Menu/Play";
+    Frames(1);
+    EXPECT_THAT(Texts(), ElementsAre("Play"));
+    label.key.clear();
+    Frames(1);
+    EXPECT_THAT(Texts(), ElementsAre("another caption, as long as the first"));
+    label.text = "Play";
+    label.fontSize = 20;
+    Frames(1);
+    EXPECT_THAT(Texts(), ElementsAre("Play"));
+    EXPECT_EQ(Drawn(DrawCommand::Kind::Text).front().size.y, 20);
+}
+
 TEST_F(Labels, AMissingTermShowsItsKeyAndWarnsOnce) {
     Localization::Instance().AddLanguage("English", {});
     Label& label = scene.Create("Caption").Add<Label>();

@@ -61,6 +61,18 @@ TEST_F(Sprites, SlicedOnesCarryTheirBordersAndFilledOnesAreCutFromTheRight) {
     EXPECT_FLOAT_EQ(command.clip.width, 200);
 }
 
+TEST_F(Sprites, ARenamedSpriteTakesTheNewPicturesSizeAndBorders) {
+    Sprite& sprite = own.Create("Frame").Add<Sprite>("panel");
+    sprite.type = SpriteType::Sliced;
+    EXPECT_EQ(Only().size, (Vec2{200, 100}));
+    sprite.name = "photo";
+    EXPECT_EQ(Only().size, (Vec2{400, 300}));
+    EXPECT_TRUE(Only().border.IsZero());
+    sprite.name = "panel";
+    EXPECT_EQ(Only().border, (Border{10, 12, 14, 16}));
+    EXPECT_EQ(sprite.DrawnSize(), (Vec2{200, 100}));
+}
+
 TEST_F(Sprites, ACoverPictureFillsTheWholeViewKeepingItsShape) {
     own.SetView(Rect::Around({}, {1600, 2048}));
     own.Create("Background").Add<Picture>("photo", true);
