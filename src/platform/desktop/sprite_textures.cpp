@@ -546,9 +546,12 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
         if (exact) job.others.push_back(*exact);
     }
     // Before a painting that reads a large picture, or newly shows one stretched far, the heap's free pages go back
-    // to the system, so that they do not come on top of what such a painting holds at once.
-    if (readsLarge) HandBackBeforeLargeRead();
-    if (jobs.empty()) return;
+    // to the system, so that they do not come on top of what such a painting holds at once: after the room for a large
+    // picture is made, so that the textures let go of for it go back with them.
+    if (jobs.empty()) {
+        if (readsLarge) HandBackBeforeLargeRead();
+        return;
+    }
     // The window-scale size is made first, as every use of a picture without one makes it before any other.
     for (AheadJob& job : jobs) {
         if (job.base) job.sizes.push_back(*job.base);
@@ -590,6 +593,7 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
     // With no room made since the last time, what was left out is read as it is drawn.
     if (jobs.empty()) {
         leftOut_.clear();
+        if (readsLarge) HandBackBeforeLargeRead();
         return;
     }
     if (largeTaken) {
@@ -603,6 +607,7 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
                 exact->second.lastPaint = paint_;
         }
         Trim(largeRoom);
+        HandBackBeforeLargeRead();
         // It is decoded on a thread of its own, and the painting waits for it only where it first asks for the
         // picture: meanwhile it draws what lies under it, as the map's backdrop.
         const auto at =
@@ -619,6 +624,7 @@ void SpriteTextures::DecodeAhead(std::span<const PictureUse> uses, float windowS
             return;
         }
     }
+    if (readsLarge) HandBackBeforeLargeRead();
     if (!pool_) {
         PrepareDecoding();
         pool_ = std::make_unique<DecodingPool>(decodingThreads_);
