@@ -651,6 +651,18 @@ TEST(OffscreenPixels, APictureOfOneColourStretchedOverTheWindowPaintsAsItsStretc
     }
 }
 
+/// The same pixels in both 256-pixel-wide targets: red and green take every byte across a row, blue and alpha a
+/// spread of them.
+void FillWithEveryByte(SDL_Surface& a, SDL_Surface& b) {
+    for (int y = 0; y < a.h; ++y)
+        for (int x = 0; x < a.w; ++x) {
+            const Uint32 pixel = static_cast<Uint32>((x ^ (y * 37)) & 0xFF) << 24 | static_cast<Uint32>(x) << 16 |
+                                 static_cast<Uint32>(a.w - 1 - x) << 8 | static_cast<Uint32>((x * 7 + y * 29) & 0xFF);
+            SDL_memcpy(static_cast<Uint8*>(a.pixels) + y * a.pitch + x * 4, &pixel, 4);
+            SDL_memcpy(static_cast<Uint8*>(b.pixels) + y * b.pitch + x * 4, &pixel, 4);
+        }
+}
+
 TEST(BlendFill, BlendsAsTheSoftwareRenderersFillByteForByte) {
     // Every byte under every alpha, in both layouts a software target comes in; the rectangle leaves a rim alone.
     constexpr int SIDE = 256, ROWS = 12;
@@ -664,15 +676,7 @@ TEST(BlendFill, BlendsAsTheSoftwareRenderersFillByteForByte) {
         for (int alpha = 0; alpha <= SDL_ALPHA_OPAQUE; ++alpha)
             for (const SDL_Color colour : {SDL_Color{0, 0, 0, 0}, SDL_Color{255, 255, 255, 0}, SDL_Color{62, 42, 30, 0},
                                            SDL_Color{1, 128, 254, 0}}) {
-                for (int y = 0; y < ROWS; ++y)
-                    for (int x = 0; x < SIDE; ++x) {
-                        // Red and green take every byte; blue and alpha a spread of them.
-                        const Uint32 pixel = static_cast<Uint32>((x ^ (y * 37)) & 0xFF) << 24 |
-                                             static_cast<Uint32>(x) << 16 | static_cast<Uint32>(SIDE - 1 - x) << 8 |
-                                             static_cast<Uint32>((x * 7 + y * 29) & 0xFF);
-                        SDL_memcpy(static_cast<Uint8*>(ours->pixels) + y * ours->pitch + x * 4, &pixel, 4);
-                        SDL_memcpy(static_cast<Uint8*>(sdls->pixels) + y * sdls->pitch + x * 4, &pixel, 4);
-                    }
+                FillWithEveryByte(*ours, *sdls);
                 const SDL_Color faded{colour.r, colour.g, colour.b, static_cast<Uint8>(alpha)};
                 ASSERT_TRUE(BlendFill(*ours, rect, faded));
                 SDL_SetRenderDrawColor(renderer.get(), faded.r, faded.g, faded.b, faded.a);
@@ -702,14 +706,7 @@ TEST(BlendCopy, BlendsAsTheSoftwareRenderersCopyOfOneColourByteForByte) {
         for (int alpha = 0; alpha < SDL_ALPHA_OPAQUE; ++alpha)
             for (const SDL_Color colour : {SDL_Color{0, 0, 0, 0}, SDL_Color{255, 255, 255, 0}, SDL_Color{62, 42, 30, 0},
                                            SDL_Color{1, 128, 254, 0}}) {
-                for (int y = 0; y < ROWS; ++y)
-                    for (int x = 0; x < SIDE; ++x) {
-                        const Uint32 pixel = static_cast<Uint32>((x ^ (y * 37)) & 0xFF) << 24 |
-                                             static_cast<Uint32>(x) << 16 | static_cast<Uint32>(SIDE - 1 - x) << 8 |
-                                             static_cast<Uint32>((x * 7 + y * 29) & 0xFF);
-                        SDL_memcpy(static_cast<Uint8*>(ours->pixels) + y * ours->pitch + x * 4, &pixel, 4);
-                        SDL_memcpy(static_cast<Uint8*>(sdls->pixels) + y * sdls->pitch + x * 4, &pixel, 4);
-                    }
+                FillWithEveryByte(*ours, *sdls);
                 const SDL_Color seeThrough{colour.r, colour.g, colour.b, static_cast<Uint8>(alpha)};
                 ASSERT_TRUE(BlendCopy(*ours, rect, seeThrough));
                 SDL_FillRect(picture.get(), nullptr,
